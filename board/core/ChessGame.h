@@ -1,0 +1,127 @@
+#pragma once
+// The game held by the board: position, rules, making moves, game history.
+// Plain C++; the board control (TChessBrd) derives from it and fills in the drawing,
+// animation and thinking hooks. Everything here runs on the user-interface thread,
+// except Snapshot() and PositionStamp(), which the thinking thread may call at any time.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Events.h"
+#include "Square.h"
+
+/// One entry of the game history: the point's position and the move made from it.
+struct MoveInfo {
+  std::string Position;             // the 64-character position text of the point
+  CastleSet Castling;               // CastlingAllowed at the point
+  Square From = Square::None;       // the move made from this point (None until one is made)
+  Square To = Square::None;
+  Square EnPassant = Square::None;  // EnPassant at the point
+};
+
+/// What the thinking thread copies before a search: a consistent view of the position.
+struct PositionSnapshot {
+  char Board[66];  // slot 0 filler, 1..64 piece letters, 65 code 0
+  bool WhiteToMove;
+  CastleSet Castling;
+  Square EnPassant;
+  std::uint64_t Stamp;  // PositionStamp() at the time of the copy
+};
+
+inline constexpr const char* kInitialPosition = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+
+class TChessGame {
+ public:
+  /// sender: the object passed as Sender to every event (the board control).
+  explicit TChessGame(TObject* sender = nullptr);
+  virtual ~TChessGame() = default;
+  TChessGame(const TChessGame&) = delete;
+  TChessGame& operator=(const TChessGame&) = delete;
+
+  // ---- Position --------------------------------------------------------------------------
+  std::string Position() const;
+  void SetPosition(std::string_view text);
+  bool WhiteToMove() const { return FWhiteToMove; }
+  void SetWhiteToMove(bool value);
+  CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+  void SetCastlingAllowed(CastleSet value);
+  Square EnPassant() const { return FEnPassant; }
+  void SetEnPassant(Square value);
+  int CurrentMove() const { return FCurrentMove; }
+  void SetCurrentMove(int /*ignored*/) {}
+  /// The piece letter on square 1..64 (a blank for an empty square); None reads the filler.
+  char PieceAt(Square s) const { return FBoard[SquareNumber(s)]; }
+  /// 1 white piece, 0 black piece, -1 none.
+  int PieceColor(Square s) const;
+  void NewGame();
+  void ResetGame();
+
+  // ---- Legality ----------------------------------------------------------------------------
+  bool IsLegalMove(Square from, Square to) const;
+  bool HasLegalMove() const;
+  bool WhiteKingAttackedAfter(Square from, Square to) const;
+  bool BlackKingAttackedAfter(Square from, Square to) const;
+  bool ValidPawnMove(Square from, Square to) const;
+  bool ValidKnightMove(Square from, Square to) const;
+  bool ValidBishopMove(Square from, Square to) const;
+  bool ValidRookMove(Square from, Square to) const;
+  bool ValidQueenMove(Square from, Square to) const;
+  bool ValidKingMove(Square from, Square to) const;
+
+  // ---- Making moves ------------------------------------------------------------------------
+  bool MakeMove(Square from, Square to);
+  bool PlayerMove(Square from, Square to);
+  void PromotePawn(Square square);
+  bool GameOver() const { return FGameOver; }
+  char PromotionPiece() const { return FPromotionPiece; }
+
+  // ---- History -----------------------------------------------------------------------------
+  bool IsThreefoldRepetition() const;
+  bool GotoMove(int moveNumber, bool whiteToMove);
+  bool MoveBack();
+  bool MoveForward();
+  void RedrawChangedSquares(std::string_view previous);
+  /// Adds one line per half-move of the recorded game; the list is not cleared first.
+  void GetMoveList(std::vector<std::string>& list) const;
+  int HistoryEndMove() const { return FHistoryEndMove; }
+  bool HistoryEndWhite() const { return FHistoryEndWhite; }
+
+  // ---- Thinking-thread side (any thread) ----------------------------------------------------
+  PositionSnapshot Snapshot() const;
+  /// Changes whenever the position, side to move, castling rights or en passant square change.
+  std::uint64_t PositionStamp() const;
+
+  // ---- Events ------------------------------------------------------------------------------
+  TMoveEvent OnLegalMove;
+  TMoveEvent OnCheck;
+  TMoveEvent OnMate;
+  TMoveEvent OnStaleMate;
+  TMoveEvent OnCastle;
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnDraw;
+  TNotifyEvent OnNoMatingMaterial;
+  TNotifyEvent OnThreefoldPosition;
+  TCaptureEvent OnCapture;
+  TOneSquareEvent OnIllegalMove;
+  TPromotionEvent OnPromotion;
+
+ protected:
+  // Hooks for the board control; here they do nothing.
+  virtual void StopThinking() {}
+  virtual void StartThinking() {}
+  /// Repaint of the whole control (fires OnPaint there).
+  virtual void Paint() {}
+  virtual void DrawSquare(Square /*square*/) {}
+  virtual void DrawPiece(Square /*square*/, char /*piece*/) {}
+  virtual void DrawBoardLines() {}
+  /// Called by MakeMove after the source square was cleared and before the board array
+  /// changes: the control slides the piece unless the move was just dropped by the user.
+  virtual void SlideMovingPiece(Square /*from*/, Square /*to*/) {}
+
+  TObject* Sender() const { return FSender; }
+
+  // (private members are the implementation's)
+};

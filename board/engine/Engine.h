@@ -1,0 +1,167 @@
+#pragma once
+// TEngine: the computer's chess engine. It keeps its own board, generates pseudo-legal moves,
+// scores positions statically and chooses a move by iterative-deepening alpha-beta search.
+//
+// All working state lives in fixed arrays inside the object; nothing is allocated while
+// searching, so one engine can be a member of the thinking thread and be searched from it.
+// The object is large (about 100 KiB): give it static or heap storage, not a small stack.
+//
+// Threading: one engine is used by one thread at a time. The only cross-thread contact during
+// ChooseMove is the stop flag, which the search polls.
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+
+#include "../core/Square.h"
+#include "Types.h"
+
+namespace engine {
+
+/// What one finished deepening iteration reports.
+struct IterationInfo {
+  int depth = 0;
+  int score = 0;              // from the point of view of the side to move at the root
+  std::uint64_t nodes = 0;    // nodes since the search began
+  std::span<const Move> pv;   // the line found, root move first
+};
+
+/// Receives a report after every iteration that finished without a stop request.
+/// Called on the searching thread; it must not re-enter the engine.
+class SearchObserver {
+ public:
+  virtual void IterationDone(const IterationInfo& info) = 0;
+
+ protected:
+  ~SearchObserver() = default;
+};
+
+class TEngine {
+ public:
+  /// An engine with its tables loaded and every working array zeroed: the chosen move is the
+  /// empty move a8-a8 until a search writes one.
+  TEngine();
+
+  // ---- Search -------------------------------------------------------------------------
+
+  /// Searches the position given the way the board component holds it: `board` points at
+  /// slot 0 of the 66-character board array (filler, squares 1..64 as piece letters, code 0).
+  /// `depth` (clamped to 1..8) is the number of deepening iterations. `stop` is polled at
+  /// every full-width node, before each of its moves and before each iteration; once it is
+  /// set the search winds down within a few nodes and its result should be discarded.
+  void ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
+                  const std::atomic<bool>& stop);
+
+  /// The chosen move PV[0][0] as engine indices 0..63. Kept between searches; unchanged by a
+  /// search whose root has no legal move.
+  int ChosenFrom() const { return PV[0][0].From(); }
+  int ChosenTo() const { return PV[0][0].To(); }
+  Move ChosenMove() const { return PV[0][0]; }
+
+  /// Root score and chosen move of the last iteration that ran to its end; depth 0 and the
+  /// empty move when no iteration finished.
+  int RootScore() const { return completedScore_; }
+  Move CompletedMove() const { return completedMove_; }
+  int CompletedDepth() const { return completedDepth_; }
+  /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search.
+  std::uint64_t Nodes() const { return nodes_; }
+
+  /// Observer for per-iteration reports (nullptr for none); set it before a search.
+  void SetObserver(SearchObserver* observer) { observer_ = observer; }
+
+  // ---- Engine board -------------------------------------------------------------------
+
+  /// Fills the engine board from the component's form of a position (the search's first
+  /// step). Castling rights whose king and rook are not in place and an en passant square
+  /// that no double step can have produced are dropped, so the board stays consistent.
+  void CopyPosition(const char* board, bool whiteToMove, CastleSet castling, Square enPassant);
+  /// Writes the engine board back in the component's form (board: 66 characters).
+  void ExportPosition(char* board, bool& whiteToMove, CastleSet& castling, Square& enPassant) const;
+
+  void GenerateMoves();
+  void GenerateCaptures();
+  /// Makes the move if it is legal and returns true; returns false with the board unchanged.
+  bool DoMove(Move move);
+  /// Takes back the last move made by DoMove: the board is then exactly as before it.
+  void UndoMove();
+  bool SideInCheck(int colour) const;
+  bool SquareAttacked(int index, int colour) const;
+
+  /// Fills `out` (at least kMaxMovesPerPosition entries) with the legal moves of the side to
+  /// move, in generation order; returns their number. The board is left as it was.
+  int LegalMoves(Move* out);
+  /// Makes a legal move permanently: the position after it becomes the new root (no undo).
+  bool PlayMove(Move move);
+  /// Number of leaf positions `depth` plies below the current one (depth 0..kMaxPly-1).
+  std::uint64_t Perft(int depth);
+
+  /// Builds the evaluation's piece-square values from the current board (done per search).
+  void BuildPieceSquareValues();
+  /// Static score from the point of view of the side to move.
+  int Evaluate() const;
+
+  // ---- Read access for tests and tools ------------------------------------------------
+  int ColorAt(int index) const { return Color[index]; }
+  int PieceAt(int index) const { return Piece[index]; }
+  int SideToMove() const { return Side; }
+  int OtherSideToMove() const { return OtherSide; }
+  int CastleRights() const { return Castle; }
+  int EnPassantIndex() const { return EpSquare; }
+  int FiftyCount() const { return Fifty; }
+  int CurrentPly() const { return Ply; }
+  /// The entries generated for the current ply, in stack order.
+  std::span<const MoveEntry> PlyMoves() const {
+    return {MoveStack + FirstMove[Ply], static_cast<std::size_t>(MoveEnd[Ply] - FirstMove[Ply])};
+  }
+  int HistoryScore(int from, int to) const { return History[from][to]; }
+  std::span<const Move> PrincipalLine() const { return {PV[0], static_cast<std::size_t>(PVLength[0])}; }
+
+  /// Upper bound of the entries one generation can append (a guard against running the move
+  /// stack over in positions built by hand).
+  static constexpr int kMaxMovesPerPosition = 256;
+
+ private:
+  void AddMove(int from, int to, int flags);
+  void AddPromotions(int from, int to, int flags);
+  bool CastlingPathClear(int to) const;
+
+  int SearchNode(int alpha, int beta, int depth);
+  int SearchCaptures(int alpha, int beta);
+  void MarkPVMove();
+  void SelectMove(int start);
+  void UpdateLine(Move move);
+  bool AtCapacity() const;
+  bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
+
+  // Engine board.
+  int Color[kBoardSize];
+  int Piece[kBoardSize];
+  int Side = White;
+  int OtherSide = Black;
+  int Castle = 0;
+  int EpSquare = -1;
+  int Fifty = 0;
+  int Ply = 0;
+  MoveEntry MoveStack[kMoveStackSize];
+  int FirstMove[kMaxPly + 1];
+  int MoveEnd[kMaxPly];
+  UndoEntry UndoStack[kMaxPly];
+  int History[kBoardSize][kBoardSize];
+
+  // Search.
+  Move PV[kMaxPly][kMaxPly];
+  int PVLength[kMaxPly];
+  bool FollowPV = false;
+
+  // Evaluation.
+  int PieceSquare[2][6][kBoardSize];
+
+  const std::atomic<bool>* stop_ = nullptr;
+  SearchObserver* observer_ = nullptr;
+  std::uint64_t nodes_ = 0;
+  int completedScore_ = 0;
+  int completedDepth_ = 0;
+  Move completedMove_;
+};
+
+}  // namespace engine
