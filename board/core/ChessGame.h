@@ -4,20 +4,22 @@
 // animation and thinking hooks. Everything here runs on the user-interface thread,
 // except Snapshot() and PositionStamp(), which the thinking thread may call at any time.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "BoardRules.h"
 #include "Events.h"
 #include "Square.h"
 
 /// One entry of the game history: the point's position and the move made from it.
 struct MoveInfo {
-  std::string Position;             // the 64-character position text of the point
-  CastleSet Castling;               // CastlingAllowed at the point
-  Square From = Square::None;       // the move made from this point (None until one is made)
+  std::string Position;        // the 64-character position text of the point
+  CastleSet Castling;          // CastlingAllowed at the point
+  Square From = Square::None;  // the move made from this point (None until one is made)
   Square To = Square::None;
   Square EnPassant = Square::None;  // EnPassant at the point
 };
@@ -31,7 +33,8 @@ struct PositionSnapshot {
   std::uint64_t Stamp;  // PositionStamp() at the time of the copy
 };
 
-inline constexpr const char* kInitialPosition = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+inline constexpr const char* kInitialPosition =
+    "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 
 class TChessGame {
  public:
@@ -88,6 +91,8 @@ class TChessGame {
   void GetMoveList(std::vector<std::string>& list) const;
   int HistoryEndMove() const { return FHistoryEndMove; }
   bool HistoryEndWhite() const { return FHistoryEndWhite; }
+  /// The history entry of a point, or nullptr when this game has not written it.
+  const MoveInfo* HistoryEntry(int moveNumber, bool whiteToMove) const;
 
   // ---- Thinking-thread side (any thread) ----------------------------------------------------
   PositionSnapshot Snapshot() const;
@@ -123,5 +128,60 @@ class TChessGame {
 
   TObject* Sender() const { return FSender; }
 
-  // (private members are the implementation's)
+ private:
+  /// Runs a change of the board array, side to move, castling rights or en passant square under
+  /// the position lock and moves the stamp on, so the thinking thread never copies half a change.
+  /// The change must not fire events or call hooks.
+  template <class Change>
+  void WritePosition(Change&& change) {
+    std::lock_guard<std::mutex> lock(FLock);
+    change();
+    FStamp.fetch_add(1, std::memory_order_release);
+  }
+
+  /// Steps 3 to 7 of the legality test: everything but the square range and repetition.
+  bool ObeysMovementAndKingSafety(Square from, Square to) const;
+  bool SlidesTo(Square from, Square to, bool diagonal, bool straight) const;
+  bool CastlingIsPossible(Square from, Square to) const;
+  /// Every square the piece on `from` could conceivably reach; a superset of its legal targets.
+  int CandidateTargets(Square from, Square* targets) const;
+
+  // MakeMove's stages.
+  void MovePieceLetters(Square from, Square to);
+  void TakeEnPassantVictim(Square from, Square to, Square victim);
+  void MoveCastlingRook(Square from, Square to);
+  void UpdateEnPassantAndCastling(Square from, Square to);
+  bool LacksMatingMaterial() const;
+
+  // History table: the entry of point (m, w) has index 2 * (m - 1) + (w ? 0 : 1).
+  static std::size_t HistoryIndex(int moveNumber, bool whiteToMove);
+  /// Writes the entry of the current point and drops every later entry.
+  void RecordCurrentPoint(Square from, Square to);
+  bool SameRepetitionPosition(const MoveInfo& a, const MoveInfo& b, bool whiteToMove) const;
+
+  TObject* FSender;
+  bool FGameOver = false;
+  std::vector<MoveInfo> FHistory;     // grows with the game; no fixed capacity
+  std::uint64_t FHistoryVersion = 0;  // changes with every write of the history
+  char FPromotionPiece = 'q';
+  int FCurrentMove = 1;
+  Square FEnPassant = Square::None;
+  rules::BoardArray FBoard{};
+  CastleSet FCastlingAllowed = CastleSet::All();
+  bool FWhiteToMove = true;
+  int FHistoryEndMove = 1;
+  bool FHistoryEndWhite = true;
+
+  // The repetition answer of a point, kept until the history or the current point change:
+  // HasLegalMove asks it once per candidate move.
+  struct RepetitionAnswer {
+    std::uint64_t HistoryVersion = ~std::uint64_t{0};
+    int MoveNumber = 0;
+    bool WhiteToMove = true;
+    bool Repeated = false;
+  };
+  mutable RepetitionAnswer FRepetition;
+
+  mutable std::mutex FLock;  // guards writes of the position against Snapshot()
+  std::atomic<std::uint64_t> FStamp{0};
 };
