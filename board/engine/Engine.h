@@ -4,7 +4,7 @@
 //
 // All working state lives in fixed arrays inside the object; nothing is allocated while
 // searching, so one engine can be a member of the thinking thread and be searched from it.
-// The object is large (about 100 KiB): give it static or heap storage, not a small stack.
+// The object is large (about 70 KiB): give it static or heap storage, not a small stack.
 //
 // Threading: one engine is used by one thread at a time. The only cross-thread contact during
 // ChooseMove is the stop flag, which the search polls.
@@ -14,6 +14,7 @@
 #include <span>
 
 #include "../core/Square.h"
+#include "Bitboards.h"
 #include "Types.h"
 
 namespace engine {
@@ -63,8 +64,9 @@ class TEngine {
   int RootScore() const { return completedScore_; }
   Move CompletedMove() const { return completedMove_; }
   int CompletedDepth() const { return completedDepth_; }
-  /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search.
-  std::uint64_t Nodes() const { return nodes_; }
+  /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search. May be
+  /// read from another thread while the search runs.
+  std::uint64_t Nodes() const { return nodes_.load(std::memory_order_relaxed); }
 
   /// Observer for per-iteration reports (nullptr for none); set it before a search.
   void SetObserver(SearchObserver* observer) { observer_ = observer; }
@@ -92,8 +94,9 @@ class TEngine {
   int LegalMoves(Move* out);
   /// Makes a legal move permanently: the position after it becomes the new root (no undo).
   bool PlayMove(Move move);
-  /// Number of leaf positions `depth` plies below the current one (depth 0..kMaxPly-1).
-  std::uint64_t Perft(int depth);
+  /// Counts the leaf positions `depth` plies below the current one into `leaves`. Returns
+  /// false (count incomplete) when the walk would run past the working arrays.
+  bool Perft(int depth, std::uint64_t& leaves);
 
   /// Builds the evaluation's piece-square values from the current board (done per search).
   void BuildPieceSquareValues();
@@ -101,6 +104,10 @@ class TEngine {
   int Evaluate() const;
 
   // ---- Read access for tests and tools ------------------------------------------------
+  /// The board's invariants on every square: colour and piece arrays agree with each other
+  /// and with the piece sets, OtherSide is 1 - Side, the en passant square lies on rank 2, 3,
+  /// 6 or 7 (2 and 7 only after a double step from a back rank in a hand-built position).
+  bool Consistent() const;
   int ColorAt(int index) const { return Color[index]; }
   int PieceAt(int index) const { return Piece[index]; }
   int SideToMove() const { return Side; }
@@ -113,17 +120,53 @@ class TEngine {
   std::span<const MoveEntry> PlyMoves() const {
     return {MoveStack + FirstMove[Ply], static_cast<std::size_t>(MoveEnd[Ply] - FirstMove[Ply])};
   }
-  int HistoryScore(int from, int to) const { return History[from][to]; }
   std::span<const Move> PrincipalLine() const { return {PV[0], static_cast<std::size_t>(PVLength[0])}; }
 
-  /// Upper bound of the entries one generation can append (a guard against running the move
-  /// stack over in positions built by hand).
-  static constexpr int kMaxMovesPerPosition = 256;
+  /// Upper bound of the entries one generation can append, whatever the pieces: n pieces of
+  /// one side reach at most min(27, 64 - n) squares each (at most 999), plus castling and
+  /// en passant. Nodes closer than this to the end of the move stack are not expanded.
+  static constexpr int kMaxMovesPerPosition = 1024;
 
  private:
   void AddMove(int from, int to, int flags);
   void AddPromotions(int from, int to, int flags);
+  void AddEnPassant();
+  /// The walk behind both generators: all moves, or captures and promoting advances only.
+  template <bool kAllMoves>
+  void Generate();
+  template <bool kAllMoves>
+  void AddPawnMoves(int from);
+  /// A slider's moves along the given directions (positions in the queen's step order).
+  template <bool kAllMoves>
+  void AddSlides(int from, std::span<const int> directions);
   bool CastlingPathClear(int to) const;
+  bool SlidingAttack(int index, Bitboard diagonal, Bitboard straight) const;
+
+  // Every change of a square goes through these two, which keep the colour and piece arrays,
+  // the piece sets and the piece-square sums in step.
+  void Place(int index, int colour, int piece) {
+    Color[index] = colour;
+    Piece[index] = piece;
+    pieces_[colour][piece] |= Bit(index);
+    occupied_[colour] |= Bit(index);
+    pieceSquareSum_[colour] += PieceSquare[colour][piece][index];
+  }
+  void Lift(int index) {
+    const int colour = Color[index];
+    const int piece = Piece[index];
+    pieces_[colour][piece] &= ~Bit(index);
+    occupied_[colour] &= ~Bit(index);
+    pieceSquareSum_[colour] -= PieceSquare[colour][piece][index];
+    Color[index] = Empty;
+    Piece[index] = Empty;
+  }
+  /// Sums the piece-square values of the board afresh (after the board or the values change).
+  void RecountPieceSquare();
+  /// The same, but on the squares a move touched only (cheap enough to assert after every
+  /// DoMove and UndoMove in debug builds); the piece sets are checked as a whole.
+  bool ConsistentAfter(Move move) const;
+  bool SquareConsistent(int index) const;
+  bool StateConsistent() const;
 
   int SearchNode(int alpha, int beta, int depth);
   int SearchCaptures(int alpha, int beta);
@@ -132,33 +175,42 @@ class TEngine {
   void UpdateLine(Move move);
   bool AtCapacity() const;
   bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
+  void CountNode() { nodes_.store(nodes_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
 
   // Engine board.
-  int Color[kBoardSize];
-  int Piece[kBoardSize];
+  int Color[kBoardSize] = {};
+  int Piece[kBoardSize] = {};
   int Side = White;
   int OtherSide = Black;
   int Castle = 0;
   int EpSquare = -1;
   int Fifty = 0;
   int Ply = 0;
-  MoveEntry MoveStack[kMoveStackSize];
-  int FirstMove[kMaxPly + 1];
-  int MoveEnd[kMaxPly];
-  UndoEntry UndoStack[kMaxPly];
-  int History[kBoardSize][kBoardSize];
+  MoveEntry MoveStack[kMoveStackSize] = {};
+  int FirstMove[kMaxPly] = {};
+  int MoveEnd[kMaxPly] = {};
+  UndoEntry UndoStack[kMaxPly] = {};
+  int History[kBoardSize][kBoardSize] = {};
 
   // Search.
-  Move PV[kMaxPly][kMaxPly];
-  int PVLength[kMaxPly];
+  Move PV[kMaxPly][kMaxPly] = {};
+  int PVLength[kMaxPly] = {};
   bool FollowPV = false;
 
   // Evaluation.
-  int PieceSquare[2][6][kBoardSize];
+  int PieceSquare[2][6][kBoardSize] = {};
+
+  // The same board as sets of squares, and each colour's sum of PieceSquare over its pieces
+  // (the evaluation's first pass, kept up to date move by move).
+  Bitboard pieces_[2][6] = {};
+  Bitboard occupied_[2] = {};
+  int pieceSquareSum_[2] = {};
 
   const std::atomic<bool>* stop_ = nullptr;
   SearchObserver* observer_ = nullptr;
-  std::uint64_t nodes_ = 0;
+  // Only the searching thread writes it (load + store, no locked increment: as cheap as a
+  // plain counter); atomic so that a watcher may read it.
+  std::atomic<std::uint64_t> nodes_{0};
   int completedScore_ = 0;
   int completedDepth_ = 0;
   Move completedMove_;

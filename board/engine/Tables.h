@@ -41,9 +41,9 @@ inline constexpr std::array<int, kBoardSize> MailboxIndex = [] {
 static_assert(MailboxIndex[0] == 21 && MailboxIndex[7] == 28 && MailboxIndex[56] == 91 && MailboxIndex[63] == 98);
 static_assert(Mailbox[21] == 0 && Mailbox[98] == 63 && Mailbox[20] == -1 && Mailbox[29] == -1);
 
-// Steps of each piece code in the frame, in the order the generator tries them.
+// Steps of each piece code in the frame, in the order the generator tries them. Bishops,
+// rooks and queens repeat their steps until blocked; knights and kings take one.
 inline constexpr std::array<int, 6> OffsetCount = {0, 8, 4, 4, 8, 8};
-inline constexpr std::array<bool, 6> Slides = {false, false, true, true, true, false};
 // clang-format off
 inline constexpr int Offsets[6][8] = {
     {0, 0, 0, 0, 0, 0, 0, 0},                  // pawn: handled apart

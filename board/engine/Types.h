@@ -76,7 +76,7 @@ struct UndoEntry {
   std::int32_t fifty = 0;
 };
 
-/// Fold of a file 0..7 and row 0..7 (row 0 is rank 8).
+/// File 0..7 (a..h) and row 0..7 (row 0 is rank 8) of an engine index.
 constexpr int FileOfIndex(int index) { return index & 7; }
 constexpr int RowOfIndex(int index) { return index >> 3; }
 

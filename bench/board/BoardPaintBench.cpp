@@ -1,0 +1,57 @@
+// Painting figures of the board control: a full Paint of the main window's board (wood
+// textures, shaded 40-pixel set, 368 pixels) and the partial redraw one move makes.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ChessBrd.h"
+
+namespace {
+
+void MainWindowBoard(TChessBrd& board) {
+  TBitmap light;
+  TBitmap dark;
+  light.LoadFromResource(QStringLiteral("WOOD_LIGHT"));
+  dark.LoadFromResource(QStringLiteral("WOOD_DARK"));
+  board.SetSquareDark(&dark);
+  board.SetSquareLight(&light);
+  board.SetStandardSize(StandardSet::SizeVelmor40);
+}
+
+void FullPaint(benchmark::State& state) {
+  TChessBrd board(nullptr, true);
+  MainWindowBoard(board);
+  board.SetBoardLines(state.range(0) != 0);
+  for (auto _ : state) {
+    board.Paint();
+    benchmark::DoNotOptimize(board.Image().constBits());
+  }
+}
+BENCHMARK(FullPaint)->Arg(0)->Arg(1)->ArgName("lines")->Unit(benchmark::kMicrosecond);
+
+// What a quiet move redraws: both squares, the piece on its target, then the grid lines.
+void OneMoveRedraw(benchmark::State& state) {
+  TChessBrd board(nullptr, true);
+  MainWindowBoard(board);
+  board.SetBoardLines(true);
+  for (auto _ : state) {
+    board.DrawSquare(Square::E2);
+    board.DrawSquare(Square::E4);
+    board.DrawPiece(Square::E4, 'P');
+    board.DrawBoardLines();
+    benchmark::DoNotOptimize(board.Image().constBits());
+  }
+}
+BENCHMARK(OneMoveRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

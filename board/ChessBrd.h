@@ -1,0 +1,233 @@
+#pragma once
+// TChessBrd: the chess board control. It holds the game (TChessGame), draws it into the
+// control's image, takes the mouse input, animates moves and owns the thinking thread.
+//
+// Every published property is read with Name() and written with SetName(); a write that
+// changes what is shown repaints the whole control at once. Bitmaps, pen and font given to
+// a setter are copied: the caller keeps what it passed.
+//
+// Files: ChessBrd.cpp (construction, property writes), ChessBrdGeometry.cpp (square <->
+// pixel, size, mouse resizing), ChessBrdPieceSets.cpp, ChessBrdPaint.cpp,
+// ChessBrdThinking.cpp, ChessBrdInput.cpp, ChessBrdAnimation.cpp.
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "ChessGame.h"
+#include "GraphicControl.h"
+#include "Graphics.h"
+#include "ImageList.h"
+#include "ThreadPriority.h"
+
+class TChessThread;
+
+/// The built-in piece sets, in the order of their resources ("SET16" ... "SETVELMOR40").
+enum class StandardSet : std::uint8_t { Size16, Size32, Size40, Size64, Size80, SizeCm36, SizeVelmor40 };
+
+/// The borders that show coordinates: rank digits West and East, file letters North and South.
+enum class DisplayCoords : std::uint8_t { West, North, East, South };
+
+class CoordSet {
+ public:
+  constexpr CoordSet() = default;
+  constexpr CoordSet(std::initializer_list<DisplayCoords> members) {
+    for (DisplayCoords m : members) Include(m);
+  }
+  static constexpr CoordSet FromBits(std::uint8_t bits) {
+    CoordSet s;
+    s.bits_ = static_cast<std::uint8_t>(bits & 15);
+    return s;
+  }
+  constexpr std::uint8_t Bits() const { return bits_; }
+  constexpr bool Contains(DisplayCoords c) const { return (bits_ & Bit(c)) != 0; }
+  constexpr void Include(DisplayCoords c) { bits_ = static_cast<std::uint8_t>(bits_ | Bit(c)); }
+  constexpr void Exclude(DisplayCoords c) { bits_ = static_cast<std::uint8_t>(bits_ & ~Bit(c)); }
+  constexpr bool operator==(const CoordSet&) const = default;
+
+ private:
+  static constexpr std::uint8_t Bit(DisplayCoords c) {
+    return static_cast<std::uint8_t>(1u << static_cast<int>(c));
+  }
+  std::uint8_t bits_ = 0;  // bit 0 West, 1 North, 2 East, 3 South
+};
+
+class TChessBrd : public TGraphicControl, public TChessGame {
+ public:
+  /// designing: the control as a tool or test sees it: no thinking thread, no OnPaint,
+  /// no thinking ever started; everything else as at run time.
+  explicit TChessBrd(QWidget* parent = nullptr, bool designing = false);
+  ~TChessBrd() override;
+
+  bool Designing() const { return FDesigning; }
+
+  // ---- Published properties (the position and game ones come from TChessGame) ----------
+  bool AnimateMoves() const { return FAnimateMoves; }
+  void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+  int AnimationDelay() const { return FAnimationDelay; }
+  void SetAnimationDelay(int value) { FAnimationDelay = value; }
+  bool BoardLines() const { return FBoardLines; }
+  void SetBoardLines(bool value);
+  const TBitmap& BorderBitmap() const { return FBorderBitmap; }
+  void SetBorderBitmap(const TBitmap* value);
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value);
+  bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+  void SetComputerPlaysBlack(bool value);
+  bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+  void SetComputerPlaysWhite(bool value);
+  /// Whether the thread is searching; false without a thread. Writing has no effect.
+  bool Thinking() const;
+  void SetThinking(bool /*ignored*/) {}
+  const TFont& CoordFont() const { return FCoordFont; }
+  void SetCoordFont(const TFont& value);
+  const TBitmap& CustomPieceSet() const { return FCustomPieceSet; }
+  /// Taken when value is null (back to the built-in set) or a piece-set bitmap; any other
+  /// bitmap is ignored and nothing changes.
+  void SetCustomPieceSet(const TBitmap* value);
+  CoordSet DisplayCoords() const { return FDisplayCoords; }
+  void SetDisplayCoords(CoordSet value);
+  const TPen& LineStyle() const { return FLineStyle; }
+  void SetLineStyle(const TPen& value);
+  bool Resizable() const { return FResizable; }
+  void SetResizable(bool value) { FResizable = value; }
+  int ResizeMinSize() const { return FResizeMinSize; }
+  void SetResizeMinSize(int value);
+  int ResizeMaxSize() const { return FResizeMaxSize; }
+  void SetResizeMaxSize(int value);
+  int SearchDepth() const { return FSearchDepth; }
+  /// Clamped to 1..8.
+  void SetSearchDepth(int value);
+  int SizeOfBorder() const { return FSizeOfBorder; }
+  void SetSizeOfBorder(int value);
+  int SizeOfSquare() const { return FSizeOfSquare; }
+  /// Sets Width only; the next Paint derives the square size from the control's size.
+  void SetSizeOfSquare(int value);
+  TColor SquareColorDark() const { return FSquareColorDark; }
+  void SetSquareColorDark(TColor value);
+  TColor SquareColorLight() const { return FSquareColorLight; }
+  void SetSquareColorLight(TColor value);
+  const TBitmap& SquareDark() const { return FSquareDark; }
+  void SetSquareDark(const TBitmap* value);
+  const TBitmap& SquareLight() const { return FSquareLight; }
+  void SetSquareLight(const TBitmap* value);
+  StandardSet StandardSize() const { return FStandardSize; }
+  void SetStandardSize(StandardSet value);
+  bool WhiteOnTop() const { return FWhiteOnTop; }
+  void SetWhiteOnTop(bool value);
+  TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+  void SetThinkingPriority(TThreadPriority value);
+
+  // ---- Geometry -----------------------------------------------------------------------------
+  /// Top-left pixel of a square inside the control, in the current orientation.
+  void SquareOrigin(Square square, int& X, int& Y) const;
+  /// The square under a pixel inside the control; None on the border ring and outside.
+  Square SquareAtPoint(int X, int Y) const;
+
+  // ---- Piece sets ---------------------------------------------------------------------------
+  /// A bitmap laid out as a piece set: not empty and exactly 3 wide for 2 high.
+  static bool IsPieceSetBitmap(const TBitmap* bitmap);
+  /// Index in PieceImages() of a piece letter ("PNBRQKpnbrqk"), or -1.
+  int PieceImageIndex(char letter) const;
+  int PieceSize() const { return FPieceSize; }
+  const TImageList& PieceImages() const { return FPieceImages; }
+
+  // ---- Drawing ------------------------------------------------------------------------------
+  /// The whole control: OnPaint first (not while designing), thinking started on the first
+  /// paint, the square size derived from the control's size, then border, squares, pieces.
+  void Paint() override;
+  /// The background of one square, clipped to it; the piece is left off.
+  void DrawSquare(Square square) override;
+  /// The image of a piece letter centred on a square, unclipped, over what is there.
+  void DrawPiece(Square square, char letter) override;
+  /// The seven inner grid lines each way, when BoardLines is on.
+  void DrawBoardLines() override;
+
+  // ---- Thinking -----------------------------------------------------------------------------
+  /// Lets the thread run its cycles (nothing while designing).
+  void StartThinking() override;
+  /// Parks the thread, processing messages while waiting; returns at once without a thread
+  /// or when the game is over.
+  void StopThinking() override;
+  /// Run by the thread, on this thread, at the end of every cycle.
+  void EndCycle();
+
+ protected:
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void Click() override;
+  void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) override;
+  void DragDrop(TObject* Source, int X, int Y) override;
+  void DragCanceled() override;
+  void SlideMovingPiece(Square from, Square to) override;
+
+ private:
+  // Painting
+  void DrawBorder();
+  void DrawAllSquares();
+  void DrawAllPieces();
+  /// Covers the whole control with copies of bitmap from its top-left corner; the clip
+  /// decides what shows.
+  void TileBitmap(const TBitmap& bitmap);
+  static bool BitmapUsable(const TBitmap& bitmap);
+
+  // Geometry
+  /// Derives SizeOfSquare from the control's size and makes the control square.
+  void FitSquareSize();
+
+  // Piece sets
+  void LoadStandardSet();
+  void BuildPieceImages();
+
+  // Thinking (ChessBrdThinking.cpp)
+  void CreateThread();
+
+  // Animation (ChessBrdAnimation.cpp)
+  void AnimateMove(Square from, Square to, int delay);
+  void AnimateStraight(int x1, int y1, int x2, int y2, int delay);
+  void AnimateHorizontal(int xStart, int xEnd, int y, int delay);
+  void AnimateVertical(int yStart, int yEnd, int x, int delay);
+
+  const bool FDesigning;
+  TCursor NormalCursor = crDefault;
+  std::unique_ptr<TChessThread> FThread;
+  bool FirstPaintDone = false;
+  QString FResourceName;  // resource of the built-in set last loaded
+  int PieceIndexTable[2][7] = {{-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
+  int BoardLeft = 0;
+  int BoardTop = 0;
+  int FPieceSize = 0;
+  int FSizeOfSquare = 0;
+  bool Resizing = false;
+  bool FResizable = false;
+  int FResizeMinSize = 0;
+  int FResizeMaxSize = 0;
+  StandardSet FStandardSize = StandardSet::Size40;
+  TImageList FPieceImages;
+  TBitmap FSquareLight;
+  TBitmap FSquareDark;
+  TBitmap FBorderBitmap;
+  TBitmap FCustomPieceSet;
+  TBitmap StandardSetBitmap;
+  TPen FLineStyle;
+  TFont FCoordFont;
+  CoordSet FDisplayCoords;
+  Square DragFromSquare = Square::None;  // where the current or last drag began
+  Square DropSquare = Square::None;      // where the last accepted drop landed
+  int FSizeOfBorder = 0;
+  int FAnimationDelay = 0;
+  bool FWhiteOnTop = false;
+  bool FBoardLines = false;
+  bool FAnimateMoves = false;
+  TColor FSquareColorLight = clBlack;
+  TColor FSquareColorDark = clBlack;
+  TColor FBorderColor = clBlack;
+  // Read by the thinking thread.
+  std::atomic<bool> FComputerPlaysWhite{false};
+  std::atomic<bool> FComputerPlaysBlack{false};
+  std::atomic<int> FSearchDepth{1};
+  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+};

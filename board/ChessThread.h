@@ -1,0 +1,78 @@
+#pragma once
+// TChessThread: the thinking thread. In cycles it tests whether it is the computer's turn,
+// copies the position, searches it with its own engine and hands the chosen move back to the
+// board's MakeMove on the user-interface thread, then ends the cycle with the board's
+// cycle-end routine, also on the user-interface thread.
+//
+// It never owns the game: it reads the board through the links given at construction. The
+// position is copied as a whole under the game's lock, and the stamp taken with it lets the
+// hand-back see whether the position changed meanwhile; a move searched on another position
+// is dropped.
+//
+// When there is nothing to search (not the computer's turn, no legal move, or a move the
+// board refused on a position that has not changed since) the thread parks instead of
+// cycling, so an idle board costs no CPU. It is woken by Resume() (StartThinking) or by
+// WakeToRecheck() after a change the board made without stopping it.
+//
+// Every public operation runs on the user-interface thread.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "ChessGame.h"
+#include "Thread.h"
+#include "engine/Engine.h"
+
+class TChessThread final : public TThread {
+ public:
+  /// What the thread reads of its board, and the board's cycle-end routine.
+  struct Links {
+    TChessGame& Game;  // position copy and stamp (any thread); MakeMove (user-interface thread)
+    const std::atomic<bool>& ComputerPlaysWhite;
+    const std::atomic<bool>& ComputerPlaysBlack;
+    const std::atomic<int>& SearchDepth;
+    const std::atomic<TThreadPriority>& ThinkingPriority;
+    std::function<void()> EndCycle;
+  };
+
+  /// Created suspended: nothing runs before the first Resume().
+  explicit TChessThread(Links links);
+  /// Stops a search in progress and waits for the thread, which then never touches the board.
+  ~TChessThread() override;
+
+  /// 1 while the thread searches (and, after a stop, until the cycle end clears it).
+  bool Thinking() const { return FThinking.load(); }
+  void ClearThinking() { FThinking.store(false); }
+  bool StopRequested() const { return FStop.load(); }
+  /// The search winds down within a few nodes and its move is not handed back.
+  void RequestStop() { FStop.store(true); }
+  void ClearStop() { FStop.store(false); }
+  /// After the board changed without stopping the thread: once the current user-interface
+  /// work is done, a thread parked for want of something to search looks again, unless a
+  /// stop was requested in the meantime.
+  void WakeToRecheck();
+
+ protected:
+  void Execute() override;
+
+ private:
+  enum class HandBack : std::uint8_t { Made, Refused, Stale };
+
+  bool ComputersTurn(bool whiteToMove) const;
+  /// Whether the side to move in the copied position has a legal move.
+  bool CopyHasLegalMove();
+  /// User-interface thread, while the thread waits.
+  void HandBackMove();
+
+  Links FLinks;
+  std::atomic<bool> FThinking{false};
+  std::atomic<bool> FStop{false};
+  bool FRecheckQueued = false;  // user-interface thread only
+  // Written by the thread before a synchronised call and read inside it, or the other way
+  // round: the call's hand-over orders them.
+  PositionSnapshot FSearched{};
+  HandBack FLastHandBack = HandBack::Made;
+  engine::Move FLegalMoves[engine::TEngine::kMaxMovesPerPosition];
+  engine::TEngine FEngine;
+};

@@ -1,0 +1,121 @@
+// Static evaluation: material and piece-square values, pawn structure and rooks on open files.
+
+#include <cstring>
+
+#include "Engine.h"
+#include "Tables.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDoubledPawn = 5;
+constexpr int kIsolatedPawn = 20;
+constexpr int kIsolatedOnOpenFile = 10;  // further, when no opposing pawn stands on its file
+constexpr int kRookHalfOpenFile = 10;
+constexpr int kRookOpenFile = 5;  // further, when the file has no opposing pawn either
+
+}  // namespace
+
+void TEngine::BuildPieceSquareValues() {
+  std::memset(PieceSquare, 0, sizeof PieceSquare);
+  for (int i = 0; i < kBoardSize; ++i) {
+    const int m = Mirror[i];
+    PieceSquare[White][Pawn][i] = PieceValue[Pawn] + PawnTable[i];
+    PieceSquare[White][Knight][i] = PieceValue[Knight] + MinorTable[i];
+    PieceSquare[White][Bishop][i] = PieceValue[Bishop] + MinorTable[i];
+    PieceSquare[White][Rook][i] = PieceValue[Rook];
+    PieceSquare[White][Queen][i] = PieceValue[Queen];
+    PieceSquare[Black][Pawn][i] = PieceValue[Pawn] + PawnTable[m];
+    PieceSquare[Black][Knight][i] = PieceValue[Knight] + MinorTable[m];
+    PieceSquare[Black][Bishop][i] = PieceValue[Bishop] + MinorTable[m];
+    PieceSquare[Black][Rook][i] = PieceValue[Rook];
+    PieceSquare[Black][Queen][i] = PieceValue[Queen];
+  }
+
+  for (int colour = White; colour <= Black; ++colour) {
+    // The king's tables depend on the opponent's pieces other than pawns, the shield on where
+    // the king stands (the last king of the colour in index order; none without a king).
+    int opposingMaterial = 0;
+    int kingIndex = -1;
+    for (int i = 0; i < kBoardSize; ++i) {
+      if (Color[i] == 1 - colour && Piece[i] >= Knight && Piece[i] <= Queen) opposingMaterial += PieceValue[Piece[i]];
+      if (Color[i] == colour && Piece[i] == King) kingIndex = i;
+    }
+    const bool middleGame = opposingMaterial > kMiddleGameMaterial;
+    const int kingFile = kingIndex < 0 ? -1 : FileOfIndex(kingIndex);
+    for (int i = 0; i < kBoardSize; ++i) {
+      const int g = colour == White ? i : Mirror[i];  // the grid entry this colour reads
+      PieceSquare[colour][King][i] = middleGame ? KingMiddleTable[g] : KingEndTable[g];
+      if (!middleGame || kingFile < 0) continue;
+      if (kingFile >= 5) PieceSquare[colour][Pawn][i] += KingSideShield[g];
+      if (kingFile <= 2) PieceSquare[colour][Pawn][i] += QueenSideShield[g];
+    }
+  }
+  RecountPieceSquare();
+}
+
+void TEngine::RecountPieceSquare() {
+  for (int colour = White; colour <= Black; ++colour) {
+    pieceSquareSum_[colour] = 0;
+    for (int piece = Pawn; piece <= King; ++piece) {
+      for (Bitboard set = pieces_[colour][piece]; set != 0; set &= set - 1) {
+        pieceSquareSum_[colour] += PieceSquare[colour][piece][LowestIndex(set)];
+      }
+    }
+  }
+}
+
+namespace {
+
+// The files (bit f for file f) holding at least one square of the set.
+constexpr unsigned FilesOf(Bitboard set) {
+  set |= set >> 32;
+  set |= set >> 16;
+  set |= set >> 8;
+  return static_cast<unsigned>(set & 0xFF);
+}
+
+// Files next to file f (bit f - 1 and bit f + 1 where they exist).
+constexpr unsigned NeighbourFiles(int f) { return ((1u << f) >> 1) | (((1u << f) << 1) & 0xFF); }
+
+static_assert(FilesOf(Bit(8) | Bit(63)) == 0x81 && NeighbourFiles(0) == 2 && NeighbourFiles(7) == 0x40);
+
+}  // namespace
+
+int TEngine::Evaluate() const {
+  // Steps 1-2. Material and piece-square values are kept summed move by move. The pawn-file
+  // counters are read here as sets of files: "no pawn on the file" and "more than one".
+  int score[2] = {pieceSquareSum_[White], pieceSquareSum_[Black]};
+  const unsigned pawnFiles[2] = {FilesOf(pieces_[White][Pawn]), FilesOf(pieces_[Black][Pawn])};
+
+  // Step 3. Pawn structure and rook files.
+  for (int c = White; c <= Black; ++c) {
+    const int o = 1 - c;
+    const Bitboard ownPawns = pieces_[c][Pawn];
+    for (Bitboard pawns = ownPawns; pawns != 0; pawns &= pawns - 1) {
+      const int i = LowestIndex(pawns);
+      const int f = FileOfIndex(i);
+      if ((ownPawns & FileMask(f) & ~Bit(i)) != 0) score[c] -= kDoubledPawn;
+      if ((pawnFiles[c] & NeighbourFiles(f)) == 0) {
+        score[c] -= kIsolatedPawn;
+        if ((pawnFiles[o] & (1u << f)) == 0) score[c] -= kIsolatedOnOpenFile;
+      }
+      if ((pawnFiles[o] & (NeighbourFiles(f) | (1u << f))) == 0) {
+        score[c] += 2 * PieceSquare[c][Pawn][i];  // passed: twice its whole value
+      }
+    }
+    for (Bitboard rooks = pieces_[c][Rook]; rooks != 0; rooks &= rooks - 1) {
+      const unsigned file = 1u << FileOfIndex(LowestIndex(rooks));
+      if ((pawnFiles[c] & file) == 0) {
+        score[c] += kRookHalfOpenFile;
+        if ((pawnFiles[o] & file) == 0) score[c] += kRookOpenFile;
+      }
+    }
+  }
+
+  // Step 4. From the side to move's point of view.
+  return score[Side] - score[OtherSide];
+}
+
+}  // namespace engine

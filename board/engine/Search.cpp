@@ -1,0 +1,164 @@
+// Iterative-deepening alpha-beta search with a check extension, a capture search at the
+// leaves and move ordering by the previous line, captures and a history table.
+//
+// The search is deterministic: for a position and a depth the chosen move, the score and the
+// number of nodes are fixed, and the engine's tests pin them down. Any change here that alters
+// one of them is a change of playing behaviour.
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxSearchDepth = 8;
+constexpr int kLineMoveBonus = 10000000;  // above every capture and promotion score
+constexpr int kFiftyMoveLimit = 100;
+}  // namespace
+
+TEngine::TEngine() {
+  // Every other array starts zero-filled by its initialiser; the board starts empty.
+  std::fill(std::begin(Color), std::end(Color), Empty);
+  std::fill(std::begin(Piece), std::end(Piece), Empty);
+}
+
+void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
+                         const std::atomic<bool>& stop) {
+  stop_ = &stop;
+  nodes_.store(0, std::memory_order_relaxed);
+  completedScore_ = 0;
+  completedDepth_ = 0;
+  completedMove_ = Move{};
+
+  CopyPosition(board, whiteToMove, castling, enPassant);
+  BuildPieceSquareValues();
+  std::memset(History, 0, sizeof History);
+
+  const int iterations = std::clamp(depth, 1, kMaxSearchDepth);
+  for (int d = 1; d <= iterations; ++d) {
+    if (Stopped()) break;  // a stop request empties the remaining iterations
+    FollowPV = true;
+    const int score = SearchNode(-kInfinity, kInfinity, d);
+    if (Stopped()) break;  // an interrupted iteration's result is not to be trusted
+    completedScore_ = score;
+    completedDepth_ = d;
+    // The root writes no line when it has no legal move; PV[0][0] then still holds the
+    // previous search's move, which is not a move of this position.
+    completedMove_ = PVLength[0] > 0 ? PV[0][0] : Move{};
+    if (observer_ != nullptr) observer_->IterationDone(IterationInfo{d, score, Nodes(), PrincipalLine()});
+  }
+}
+
+bool TEngine::AtCapacity() const {
+  return Ply >= kMaxPly - 1 || FirstMove[Ply] > kMoveStackSize - kMaxMovesPerPosition;
+}
+
+int TEngine::SearchNode(int alpha, int beta, int depth) {
+  CountNode();
+  // Step 1. Stop requested?
+  if (Stopped()) return 0;
+  // Step 2. Leaves go to the capture search.
+  if (depth == 0) return SearchCaptures(alpha, beta);
+  // Step 3. The line from here starts empty; at the limits of the arrays stand pat.
+  PVLength[Ply] = Ply;
+  if (AtCapacity()) return Evaluate();
+  // Step 4. Check extension.
+  const bool inCheck = SideInCheck(Side);
+  if (inCheck) ++depth;
+  // Steps 5-6. Moves, the previous line's move first.
+  GenerateMoves();
+  if (FollowPV) MarkPVMove();
+  // Step 7. Try them best-scored first.
+  bool anyLegal = false;
+  for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
+    if (Stopped()) break;
+    SelectMove(i);
+    const Move move = MoveStack[i].move;
+    if (!DoMove(move)) continue;
+    anyLegal = true;
+    const int x = -SearchNode(-beta, -alpha, depth - 1);
+    UndoMove();
+    if (x > alpha) {
+      History[move.From()][move.To()] += depth;  // raised before the cut-off test
+      if (x >= beta) return beta;
+      alpha = x;
+      UpdateLine(move);
+    }
+  }
+  // Step 8. Mate or stalemate.
+  if (!anyLegal) return inCheck ? Ply - kMateScore : 0;
+  // Step 9. Fifty-move rule, counted from the root of this search.
+  if (Fifty > kFiftyMoveLimit) return 0;
+  // Step 10.
+  return alpha;
+}
+
+int TEngine::SearchCaptures(int alpha, int beta) {
+  CountNode();
+  // Step 1.
+  PVLength[Ply] = Ply;
+  if (AtCapacity()) return Evaluate();
+  // Steps 2-3. In check every evasion is searched; otherwise stand pat on the evaluation.
+  const bool inCheck = SideInCheck(Side);
+  if (inCheck) {
+    GenerateMoves();
+  } else {
+    const int x = Evaluate();
+    if (x >= beta) return beta;
+    if (x > alpha) alpha = x;
+    GenerateCaptures();
+  }
+  // Step 4.
+  if (FollowPV) MarkPVMove();
+  // Step 5. No stop test and no history here; the capture search has no depth limit.
+  bool anyLegal = false;
+  for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
+    SelectMove(i);
+    const Move move = MoveStack[i].move;
+    if (!DoMove(move)) continue;
+    anyLegal = true;
+    const int x = -SearchCaptures(-beta, -alpha);
+    UndoMove();
+    if (x > alpha) {
+      if (x >= beta) return beta;
+      alpha = x;
+      UpdateLine(move);
+    }
+  }
+  // Steps 6-7.
+  if (!anyLegal && inCheck) return Ply - kMateScore;
+  return alpha;
+}
+
+void TEngine::UpdateLine(Move move) {
+  const int p = Ply;
+  PV[p][p] = move;
+  for (int j = p + 1; j < PVLength[p + 1]; ++j) PV[p][j] = PV[p + 1][j];
+  PVLength[p] = PVLength[p + 1];
+}
+
+void TEngine::MarkPVMove() {
+  FollowPV = false;
+  // PV[0] is read at this ply even past the end of the last line: its stale entries steer too.
+  const std::uint32_t wanted = PV[0][Ply].Squares();
+  for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
+    if (MoveStack[i].move.Squares() == wanted) {
+      FollowPV = true;
+      MoveStack[i].score += kLineMoveBonus;
+      return;
+    }
+  }
+}
+
+void TEngine::SelectMove(int start) {
+  int best = start;
+  for (int j = start + 1; j < MoveEnd[Ply]; ++j) {
+    if (MoveStack[j].score > MoveStack[best].score) best = j;
+  }
+  std::swap(MoveStack[start], MoveStack[best]);
+}
+
+}  // namespace engine
