@@ -22,11 +22,11 @@ run_suite() {  # name, build dir, cmake flags..., -- ctest flags...
   ctest_flags=("$@")
   echo "=== $name ==="
   cmake -S . -B "$dir" -DZARQUEL_BUILD_BENCH=OFF "${cmake_flags[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" ${ZARQUEL_TARGET:+--target "$ZARQUEL_TARGET"}
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_flags[@]}"
 }
 
 run_suite "Release: all tests" build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite "ASan+UBSan" build/asan -DCMAKE_BUILD_TYPE=Debug -DZARQUEL_SANITIZE=ON -- -LE slow
-run_suite "ThreadSanitizer: threading tests" build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARQUEL_TSAN=ON -- -L thread
+ZARQUEL_TARGET=thread_tests run_suite "ThreadSanitizer: threading tests" build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARQUEL_TSAN=ON -- -L thread
 echo "All test suites passed."

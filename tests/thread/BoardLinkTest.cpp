@@ -1,0 +1,299 @@
+// The board and its thinking thread together: computer moves arrive through MakeMove on the
+// user-interface thread, an idle board parks its thread, stops end searches without a move,
+// a stop from inside a hand-back never deadlocks, a move searched on a position that changed
+// meanwhile is dropped, and the board can go while its thread searches.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChessBrd.h"
+#include "GameRecord.h"
+
+namespace {
+
+constexpr int kPatienceMs = 60000;  // bound of every wait for the computer; reaching it fails
+constexpr int kSettleMs = 100;      // time given to a thread that should do nothing
+
+using MovePair = std::pair<Square, Square>;
+
+template <class Case>
+std::string RowName(const testing::TestParamInfo<Case>& row) {
+  return row.param.name;
+}
+
+bool OnUserInterfaceThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+
+/// Whether action processed pending messages: a marker queued before it runs only then.
+bool ProcessesMessages(const std::function<void()>& action) {
+  bool ran = false;
+  QObject context;  // takes the marker with it if it did not run
+  QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+  action();
+  return ran;
+}
+
+/// Waits without processing messages, so no hand-back can run meanwhile.
+bool SpinUntil(const std::function<bool()>& condition, int ms) {
+  for (int i = 0; i < ms && !condition(); ++i) QThread::msleep(1);
+  return condition();
+}
+
+// After 1. f3 e5 2. g4: black mates with Qh4.
+void PlayFoolsMateOpening(TChessGame& game) {
+  game.MakeMove(Square::F2, Square::F3);
+  game.MakeMove(Square::E7, Square::E5);
+  game.MakeMove(Square::G2, Square::G4);
+}
+
+class BoardLink : public testing::Test {
+ protected:
+  BoardLink() {
+    board->SetAnimateMoves(false);
+    board->OnLegalMove = [this](TObject*, Square from, Square to) {
+      moves.emplace_back(from, to);
+      eventsOnUserInterface = eventsOnUserInterface && OnUserInterfaceThread();
+    };
+  }
+
+  /// A position given rank by rank from rank 8 ('.' empty), with its side to move.
+  void Setup(const char* ranks, bool whiteToMove) {
+    board->SetPosition(PositionText(ranks));
+    board->SetWhiteToMove(whiteToMove);
+    board->SetCastlingAllowed(CastleSet());
+  }
+
+  bool WaitForMoves(std::size_t count) {
+    return QTest::qWaitFor([&] { return moves.size() >= count; }, kPatienceMs);
+  }
+
+  QWidget window;
+  std::unique_ptr<TChessBrd> board = std::make_unique<TChessBrd>(&window);
+  std::vector<MovePair> moves;
+  bool eventsOnUserInterface = true;
+};
+
+TEST_F(BoardLink, TheComputersReplyArrivesThroughMakeMoveWithItsEvents) {
+  std::vector<std::string> events;
+  board->OnLegalMove = [&](TObject* sender, Square from, Square to) {
+    EXPECT_EQ(sender, static_cast<TObject*>(board.get()));
+    EXPECT_TRUE(OnUserInterfaceThread());
+    moves.emplace_back(from, to);
+    events.push_back("move");
+  };
+  board->OnPaint = [&](TObject*) { events.push_back("paint"); };
+  board->SetSearchDepth(2);
+  board->SetComputerPlaysBlack(true);
+
+  events.clear();
+  ASSERT_TRUE(board->PlayerMove(Square::E2, Square::E4));
+  ASSERT_TRUE(WaitForMoves(2));
+  EXPECT_EQ(board->PieceColor(moves[1].second), 0) << "the reply moved no black piece";
+  EXPECT_TRUE(board->WhiteToMove());
+  EXPECT_EQ(board->CurrentMove(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"move", "paint", "move", "paint"}));
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+
+  QTest::qWait(kSettleMs);
+  EXPECT_EQ(moves.size(), 2u) << "the computer played the human's side";
+}
+
+TEST_F(BoardLink, TheComputerPlaysBothSidesByItself) {
+  board->SetComputerPlaysWhite(true);
+  board->SetComputerPlaysBlack(true);
+  ASSERT_TRUE(WaitForMoves(6));
+  board->StopThinking();
+  EXPECT_TRUE(eventsOnUserInterface);
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+}
+
+struct IdleCase {
+  const char* name;
+  const char* ranks;  // nullptr: the initial position
+  bool whiteToMove;
+  bool computerWhite;
+  bool computerBlack;
+};
+
+const IdleCase kIdleCases[] = {
+    {"BothSidesHuman", nullptr, true, false, false},
+    {"HumanToMove", nullptr, true, false, true},
+    {"ComputerCheckmated", "rnb.kbnr" "pppp.ppp" "........" "....p..." "......Pq" ".....P.." "PPPPP..P" "RNBQKBNR",
+     true, true, false},
+    {"ComputerStalemated", "k......." "........" ".Q......" "........" "........" "........" "........" ".......K",
+     false, false, true},
+};
+
+class IdleBoard : public BoardLink, public testing::WithParamInterface<IdleCase> {};
+
+TEST_P(IdleBoard, ParksItsThreadInsteadOfCycling) {
+  const IdleCase& c = GetParam();
+  if (c.ranks != nullptr) Setup(c.ranks, c.whiteToMove);
+  board->SetComputerPlaysWhite(c.computerWhite);
+  board->SetComputerPlaysBlack(c.computerBlack);
+  board->StartThinking();
+  QTest::qWait(kSettleMs);
+
+  board->SetThinking(true);
+  EXPECT_FALSE(board->Thinking());
+  // A thread that cycled would be caught between cycles, and the stop would have to wait
+  // for its cycle end by processing messages; a parked one is stopped at once.
+  EXPECT_FALSE(ProcessesMessages([&] { board->StopThinking(); }));
+  EXPECT_TRUE(moves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, IdleBoard, testing::ValuesIn(kIdleCases),
+                         RowName<IdleCase>);
+
+struct DepthCase {
+  const char* name;
+  int written;
+  int read;
+};
+
+const DepthCase kDepthCases[] = {{"Zero", 0, 1}, {"Negative", -5, 1}, {"Deepest", 8, 8}, {"BeyondDeepest", 20, 8}};
+
+class SearchDepthProperty : public testing::TestWithParam<DepthCase> {};
+
+TEST_P(SearchDepthProperty, IsClampedToOneToEight) {
+  TChessBrd board(nullptr, true);
+  board.SetSearchDepth(GetParam().written);
+  EXPECT_EQ(board.SearchDepth(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, SearchDepthProperty, testing::ValuesIn(kDepthCases),
+                         RowName<DepthCase>);
+
+TEST_F(BoardLink, AStopEndsADeepSearchWithoutAMoveAndTheSamePlayerValueRestartsIt) {
+  board->SetSearchDepth(8);
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board->Thinking(); }, kPatienceMs));
+
+  board->StopThinking();
+  EXPECT_FALSE(board->Thinking());
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(board->Position(), kInitialPosition);
+  EXPECT_FALSE(ProcessesMessages([&] { board->StopThinking(); })) << "a second stop waited";
+
+  board->SetSearchDepth(1);
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitForMoves(1));
+  EXPECT_EQ(board->PieceColor(moves[0].second), 1);
+}
+
+enum class StopFrom : std::uint8_t { MoveEvent, MateEvent, ModalLoopInMoveEvent };
+
+struct HandBackStopCase {
+  const char* name;
+  StopFrom from;
+};
+
+const HandBackStopCase kHandBackStopCases[] = {
+    {"FromTheMoveEvent", StopFrom::MoveEvent},
+    {"FromTheMateEventWithTheGameOver", StopFrom::MateEvent},
+    {"FromACommandInAModalLoop", StopFrom::ModalLoopInMoveEvent},
+};
+
+class StopInsideHandBack : public BoardLink, public testing::WithParamInterface<HandBackStopCase> {};
+
+// The stop cannot wait for a thread that waits for the hand-back it is called from; it must
+// return, and the thread must still stay parked afterwards until thinking is started again.
+TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
+  const StopFrom from = GetParam().from;
+  bool stopReturned = false;
+  auto stop = [&] {
+    if (stopReturned) return;
+    board->StopThinking();
+    stopReturned = true;
+  };
+  auto onMove = board->OnLegalMove;
+  board->OnLegalMove = [&, onMove](TObject* sender, Square f, Square t) {
+    onMove(sender, f, t);
+    if (from == StopFrom::MoveEvent) stop();
+    if (from == StopFrom::ModalLoopInMoveEvent && !stopReturned) {
+      QEventLoop modal;
+      QMetaObject::invokeMethod(&modal, [&] { stop(); modal.quit(); }, Qt::QueuedConnection);
+      modal.exec();
+    }
+  };
+  if (from == StopFrom::MateEvent) {
+    board->OnMate = [&](TObject*, Square, Square) { stop(); };
+    PlayFoolsMateOpening(*board);
+    moves.clear();
+    board->SetSearchDepth(3);
+    board->SetComputerPlaysBlack(true);
+  } else {
+    board->SetComputerPlaysWhite(true);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stopReturned; }, kPatienceMs));
+  if (from == StopFrom::MateEvent) {
+    EXPECT_EQ(moves.back(), MovePair(Square::D8, Square::H4));
+  }
+
+  // Back to where the computer is to move: it stays parked until started.
+  board->MoveBack();
+  QTest::qWait(kSettleMs);
+  EXPECT_EQ(moves.size(), 1u);
+  board->StartThinking();
+  ASSERT_TRUE(WaitForMoves(2));
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, StopInsideHandBack, testing::ValuesIn(kHandBackStopCases),
+                         RowName<HandBackStopCase>);
+
+// With the game over (a draw for want of mating material), changes do not stop the thread.
+// Black's only move a8-a7 is searched; meanwhile the position changes to one where that move
+// is still legal but the knight hangs. The old move must not land on the new position.
+TEST_F(BoardLink, AMoveSearchedOnAPositionThatChangedSinceIsDropped) {
+  board->OnDraw = [](TObject*) {};
+  Setup("k......." "..K....." "........" "........" "........" "..p....." "........" ".N......", true);
+  board->SetSearchDepth(8);
+  board->SetComputerPlaysBlack(true);
+  ASSERT_TRUE(board->PlayerMove(Square::B1, Square::C3));
+  ASSERT_TRUE(board->GameOver());
+
+  SpinUntil([&] { return board->Thinking(); }, 2000);  // the search of the old position runs
+  board->SetPosition(PositionText("kN......" "........" "........" "........" "........" "........" "........" ".......K"));
+  ASSERT_TRUE(WaitForMoves(2));
+  EXPECT_EQ(moves[1], MovePair(Square::A8, Square::B8)) << "not the move of the new position";
+}
+
+struct DestroyCase {
+  const char* name;
+  int depth;
+  bool waitForSearch;  // else let the search end and its hand-back wait, unserved
+};
+
+const DestroyCase kDestroyCases[] = {
+    {"WhileSearching", 8, true},
+    {"WhileItsMoveWaitsForTheHandBack", 1, false},
+};
+
+class DestroyBoard : public BoardLink, public testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(DestroyBoard, EndsTheThreadWhichNeverTouchesTheBoardAgain) {
+  board->SetSearchDepth(GetParam().depth);
+  board->SetComputerPlaysWhite(true);
+  if (GetParam().waitForSearch)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->Thinking(); }, kPatienceMs));
+  else
+    QThread::msleep(kSettleMs);
+  board.reset();
+  QCoreApplication::processEvents();  // whatever the thread had queued went with it
+  EXPECT_TRUE(moves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, DestroyBoard, testing::ValuesIn(kDestroyCases),
+                         RowName<DestroyCase>);
+
+}  // namespace
