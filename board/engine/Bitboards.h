@@ -67,9 +67,23 @@ constexpr std::array<std::array<Bitboard, kBoardSize>, 2> PawnSources() {
 constexpr std::array<Bitboard, kBoardSize> Ray(int step) {
   std::array<Bitboard, kBoardSize> ray{};
   for (int i = 0; i < kBoardSize; ++i) {
-    for (int n = Mailbox[MailboxIndex[i] + step]; n != -1; n = Mailbox[MailboxIndex[n] + step]) ray[i] |= Bit(n);
+    for (int n = Mailbox[MailboxIndex[i] + step]; n != -1; n = Mailbox[MailboxIndex[n] + step])
+      ray[i] |= Bit(n);
   }
   return ray;
+}
+
+// Whether a piece's frame steps, in table order, reach ever higher indices (seen from a
+// central square): then its one-step targets, taken lowest index first, keep that order.
+constexpr bool StepsRaiseIndex(int piece) {
+  const int centre = 27;  // d5: every step lands on the board
+  int last = -1;
+  for (int k = 0; k < OffsetCount[piece]; ++k) {
+    const int n = Mailbox[MailboxIndex[centre] + Offsets[piece][k]];
+    if (n <= last) return false;
+    last = n;
+  }
+  return true;
 }
 
 }  // namespace detail
@@ -91,8 +105,10 @@ inline constexpr auto RayDown = detail::Ray(10);
 inline constexpr auto RayDownRight = detail::Ray(11);
 
 static_assert(KnightReach[0] == (Bit(10) | Bit(17)));
+// The generator relies on this to list knight and king moves in the order of their steps.
+static_assert(detail::StepsRaiseIndex(Knight) && detail::StepsRaiseIndex(King));
 static_assert(PawnAttackers[White][19] == (Bit(26) | Bit(28)));  // d6 is attacked from c5 and e5
-static_assert(PawnAttackers[White][7] == Bit(14));                // h8 only from g7
+static_assert(PawnAttackers[White][7] == Bit(14));               // h8 only from g7
 static_assert(RayDown[0] == (Bit(8) | Bit(16) | Bit(24) | Bit(32) | Bit(40) | Bit(48) | Bit(56)));
 
 /// The 8 files as masks, a-file first.

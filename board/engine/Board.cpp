@@ -14,13 +14,20 @@ namespace {
 // Piece code of a letter folded to lower case; Empty for anything else.
 int PieceOfLetter(char letter) {
   switch (letter | 0x20) {
-    case 'p': return Pawn;
-    case 'n': return Knight;
-    case 'b': return Bishop;
-    case 'r': return Rook;
-    case 'q': return Queen;
-    case 'k': return King;
-    default: return Empty;
+    case 'p':
+      return Pawn;
+    case 'n':
+      return Knight;
+    case 'b':
+      return Bishop;
+    case 'r':
+      return Rook;
+    case 'q':
+      return Queen;
+    case 'k':
+      return King;
+    default:
+      return Empty;
   }
 }
 
@@ -53,7 +60,9 @@ void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castli
   OtherSide = 1 - Side;
 
   // Castling rights need their king and rook in place; otherwise castling would conjure a rook.
-  const auto holds = [this](int index, int colour, int piece) { return Color[index] == colour && Piece[index] == piece; };
+  const auto holds = [this](int index, int colour, int piece) {
+    return Color[index] == colour && Piece[index] == piece;
+  };
   Castle = castling.Bits() & 15;
   if (!holds(60, White, King) || !holds(63, White, Rook)) Castle &= ~kWhiteKingSide;
   if (!holds(60, White, King) || !holds(56, White, Rook)) Castle &= ~kWhiteQueenSide;
@@ -65,9 +74,10 @@ void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castli
   EpSquare = SquareNumber(enPassant) - 1;
   if (EpSquare >= 0) {
     const int e = EpSquare;
-    const bool possible = Side == White
-                              ? (e >= 16 && e <= 23 && Color[e] == Empty && Color[e - 8] == Empty && holds(e + 8, Black, Pawn))
-                              : (e >= 40 && e <= 47 && Color[e] == Empty && Color[e + 8] == Empty && holds(e - 8, White, Pawn));
+    const bool possible =
+        Side == White
+            ? (e >= 16 && e <= 23 && Color[e] == Empty && Color[e - 8] == Empty && holds(e + 8, Black, Pawn))
+            : (e >= 40 && e <= 47 && Color[e] == Empty && Color[e + 8] == Empty && holds(e - 8, White, Pawn));
     if (!possible) EpSquare = -1;
   }
   Fifty = 0;
@@ -89,12 +99,14 @@ bool TEngine::CastlingPathClear(int to) const {
   // Squares that must be empty, and those the king crosses or lands on that must not be attacked.
   switch (to) {
     case 62:
-      return Color[61] == Empty && Color[62] == Empty && !SquareAttacked(61, OtherSide) && !SquareAttacked(62, OtherSide);
+      return Color[61] == Empty && Color[62] == Empty && !SquareAttacked(61, OtherSide) &&
+             !SquareAttacked(62, OtherSide);
     case 58:
-      return Color[57] == Empty && Color[58] == Empty && Color[59] == Empty && !SquareAttacked(58, OtherSide) &&
-             !SquareAttacked(59, OtherSide);
+      return Color[57] == Empty && Color[58] == Empty && Color[59] == Empty &&
+             !SquareAttacked(58, OtherSide) && !SquareAttacked(59, OtherSide);
     case 6:
-      return Color[5] == Empty && Color[6] == Empty && !SquareAttacked(5, OtherSide) && !SquareAttacked(6, OtherSide);
+      return Color[5] == Empty && Color[6] == Empty && !SquareAttacked(5, OtherSide) &&
+             !SquareAttacked(6, OtherSide);
     case 2:
       return Color[1] == Empty && Color[2] == Empty && Color[3] == Empty && !SquareAttacked(2, OtherSide) &&
              !SquareAttacked(3, OtherSide);
@@ -105,8 +117,12 @@ bool TEngine::CastlingPathClear(int to) const {
 
 namespace {
 // The rook's squares in castling, by the king's to-index: where it stands, where it goes.
-constexpr int CastlingRookHome(int kingTo) { return kingTo == 62 ? 63 : kingTo == 58 ? 56 : kingTo == 6 ? 7 : 0; }
-constexpr int CastlingRookGoal(int kingTo) { return kingTo == 62 ? 61 : kingTo == 58 ? 59 : kingTo == 6 ? 5 : 3; }
+constexpr int CastlingRookHome(int kingTo) {
+  return kingTo == 62 ? 63 : kingTo == 58 ? 56 : kingTo == 6 ? 7 : 0;
+}
+constexpr int CastlingRookGoal(int kingTo) {
+  return kingTo == 62 ? 61 : kingTo == 58 ? 59 : kingTo == 6 ? 5 : 3;
+}
 }  // namespace
 
 bool TEngine::DoMove(Move move) {
@@ -205,7 +221,8 @@ bool TEngine::Consistent() const {
 bool TEngine::ConsistentAfter(Move move) const {
   const int to = move.To();
   return StateConsistent() && SquareConsistent(move.From()) && SquareConsistent(to) &&
-         (!move.Has(Castling) || (SquareConsistent(CastlingRookHome(to)) && SquareConsistent(CastlingRookGoal(to)))) &&
+         (!move.Has(Castling) ||
+          (SquareConsistent(CastlingRookHome(to)) && SquareConsistent(CastlingRookGoal(to)))) &&
          (!move.Has(EnPassantCapture) || (SquareConsistent(to + 8) && SquareConsistent(to - 8)));
 }
 

@@ -22,9 +22,9 @@ namespace engine {
 /// What one finished deepening iteration reports.
 struct IterationInfo {
   int depth = 0;
-  int score = 0;              // from the point of view of the side to move at the root
-  std::uint64_t nodes = 0;    // nodes since the search began
-  std::span<const Move> pv;   // the line found, root move first
+  int score = 0;             // from the point of view of the side to move at the root
+  std::uint64_t nodes = 0;   // nodes since the search began
+  std::span<const Move> pv;  // the line found, root move first
 };
 
 /// Receives a report after every iteration that finished without a stop request.

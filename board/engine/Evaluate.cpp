@@ -39,7 +39,8 @@ void TEngine::BuildPieceSquareValues() {
     int opposingMaterial = 0;
     int kingIndex = -1;
     for (int i = 0; i < kBoardSize; ++i) {
-      if (Color[i] == 1 - colour && Piece[i] >= Knight && Piece[i] <= Queen) opposingMaterial += PieceValue[Piece[i]];
+      if (Color[i] == 1 - colour && Piece[i] >= Knight && Piece[i] <= Queen)
+        opposingMaterial += PieceValue[Piece[i]];
       if (Color[i] == colour && Piece[i] == King) kingIndex = i;
     }
     const bool middleGame = opposingMaterial > kMiddleGameMaterial;

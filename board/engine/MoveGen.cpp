@@ -22,7 +22,8 @@ void TEngine::AddMove(int from, int to, int flags) {
   MoveEntry& entry = MoveStack[MoveEnd[Ply]++];
   entry.move = Move::Make(from, to, 0, flags);
   // MVV/LVA for captures (an en passant victim reads as Empty, 6); history for the rest.
-  entry.score = (flags & Capture) ? kCaptureBase + kVictimWeight * Piece[to] - Piece[from] : History[from][to];
+  entry.score =
+      (flags & Capture) ? kCaptureBase + kVictimWeight * Piece[to] - Piece[from] : History[from][to];
 }
 
 void TEngine::AddPromotions(int from, int to, int flags) {
@@ -33,7 +34,6 @@ void TEngine::AddPromotions(int from, int to, int flags) {
   }
 }
 
-
 namespace {
 
 // A slider's direction: its ray table, and whether walking it raises the index (the nearest
@@ -43,9 +43,9 @@ struct Direction {
   bool raising;
 };
 // In the order of the queen's frame steps -11, -10, -9, -1, 1, 9, 10, 11.
-constexpr Direction kDirections[8] = {{&RayUpLeft, false},  {&RayUp, false},    {&RayUpRight, false},
-                                      {&RayLeft, false},    {&RayRight, true},  {&RayDownLeft, true},
-                                      {&RayDown, true},     {&RayDownRight, true}};
+constexpr Direction kDirections[8] = {{&RayUpLeft, false}, {&RayUp, false},      {&RayUpRight, false},
+                                      {&RayLeft, false},   {&RayRight, true},    {&RayDownLeft, true},
+                                      {&RayDown, true},    {&RayDownRight, true}};
 // Each slider's steps, as positions in kDirections, in the order of its Offsets.
 constexpr int kBishopDirections[] = {0, 2, 5, 7};
 constexpr int kRookDirections[] = {1, 3, 4, 6};
@@ -94,7 +94,8 @@ void TEngine::Generate() {
         // One step each; the frame steps raise the index in their table order, so the
         // targets come lowest index first.
         const Bitboard reach = Piece[i] == Knight ? KnightReach[i] : KingReach[i];
-        for (Bitboard targets = reach & (kAllMoves ? ~occupied_[Side] : enemies); targets != 0; targets &= targets - 1) {
+        for (Bitboard targets = reach & (kAllMoves ? ~occupied_[Side] : enemies); targets != 0;
+             targets &= targets - 1) {
           const int to = LowestIndex(targets);
           AddMove(i, to, (enemies & Bit(to)) ? Capture : 0);
         }

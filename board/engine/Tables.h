@@ -38,7 +38,8 @@ inline constexpr std::array<int, kBoardSize> MailboxIndex = [] {
   return where;
 }();
 
-static_assert(MailboxIndex[0] == 21 && MailboxIndex[7] == 28 && MailboxIndex[56] == 91 && MailboxIndex[63] == 98);
+static_assert(MailboxIndex[0] == 21 && MailboxIndex[7] == 28 && MailboxIndex[56] == 91 &&
+              MailboxIndex[63] == 98);
 static_assert(Mailbox[21] == 0 && Mailbox[98] == 63 && Mailbox[20] == -1 && Mailbox[29] == -1);
 
 // Steps of each piece code in the frame, in the order the generator tries them. Bishops,

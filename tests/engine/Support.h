@@ -1,0 +1,62 @@
+#pragma once
+// Helpers shared by the engine's test programs: positions from FEN, fresh engines, the
+// search signature and its golden files.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Notation.h"
+
+namespace engine::testing {
+
+/// The position of a FEN text; aborts the test program on a malformed one (a fault of the test).
+PositionSetup SetupOf(const std::string& fen);
+
+/// A fresh engine (as just constructed) on the heap: the object is too big for a thread's stack.
+std::unique_ptr<TEngine> NewEngine();
+
+/// A fresh engine with the FEN's position copied in, ready for generation and perft.
+std::unique_ptr<TEngine> EngineAt(const std::string& fen);
+
+struct NamedPosition {
+  std::string name;
+  std::string fen;
+};
+
+/// The rows of a "name;FEN" file ('#' starts a comment line).
+std::vector<NamedPosition> ReadPositions(const std::string& path);
+
+/// One search of the signature: chosen move, root score and nodes of a fresh engine.
+struct SearchOutcome {
+  std::string move;
+  int score = 0;
+  std::uint64_t nodes = 0;
+  bool operator==(const SearchOutcome&) const = default;
+};
+SearchOutcome SearchFresh(const std::string& fen, int depth);
+
+/// Prints a table row as its name (test listings then show names, not bytes). Each test file
+/// brings it into its own namespace with `using engine::testing::PrintTo;`.
+template <class Row>
+requires requires(const Row& row) { std::string(row.name); }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+/// Test-name suffix of a table row: its `name` field.
+struct RowName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+    return row.param.name;
+  }
+};
+
+/// Full path of a file in the golden-data folder.
+std::string GoldenPath(const std::string& file);
+
+}  // namespace engine::testing

@@ -1,0 +1,21 @@
+#pragma once
+// The benchmark: a fixed suite of positions searched to a fixed depth by fresh engines,
+// reporting the total nodes (a signature of the search: it changes only when the engine's
+// play changes), the time and the nodes per second.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace uci {
+
+struct BenchResult {
+  std::uint64_t nodes = 0;
+  std::int64_t milliseconds = 0;     // wall-clock time
+  std::int64_t cpuMilliseconds = 0;  // processor time of the program
+};
+
+/// Runs the suite, writing one line per position and a closing summary through `write`.
+BenchResult RunBench(const std::function<void(const std::string&)>& write);
+
+}  // namespace uci
