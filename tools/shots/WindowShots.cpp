@@ -25,6 +25,13 @@ class TSilence final : public TWavePlayer {
   void Play(const QString&) override {}
 };
 
+class TNoMusic final : public TMediaPlayer {
+ public:
+  QString Open() override { return {}; }
+  QString Play() override { return {}; }
+  QString Stop() override { return {}; }
+};
+
 // Lets the window run until the board has answered the user's move (bounded).
 void WaitForReply(TChessBrd& board, bool whiteToMove) {
   QElapsedTimer timer;
@@ -53,7 +60,7 @@ int main(int argc, char* argv[]) {
   TQtFileDialog openDialog(TQtFileDialog::Kind::Open, nullptr);
   TQtFileDialog saveDialog(TQtFileDialog::Kind::Save, nullptr);
   TQtPrinter printer;
-  TFluidMediaPlayer music(TFluidMediaPlayer::Output::None);
+  TNoMusic music;
   TfrmPrin window(TPrinServices{.Sound = &silence,
                                 .Errors = &errors,
                                 .OpenDialog1 = &openDialog,
@@ -83,6 +90,6 @@ int main(int argc, char* argv[]) {
   ok = Save(window, folder, "window-mate.png") && ok;
 
   window.frmSobre->show();
-  ok = Save(*window.frmSobre, folder, "about.png") && ok;
+  ok = Save(*window.frmSobre, folder, "window-about.png") && ok;
   return ok ? 0 : 1;
 }

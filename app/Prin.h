@@ -1,0 +1,183 @@
+#pragma once
+// The main window: the board, six picture buttons, the move list, the status line and the
+// main menu. Every command is a handler named after the control and the event that fires it;
+// the controls are public, as the window's record of its state.
+//
+// The handlers live in files by concern: Prin.cpp (building the window, start-up),
+// PrinMenus.cpp (menu items and shortcuts), PrinGame.cpp (game commands and the board's
+// events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
+// (game files and printing), PrinMusic.cpp (the background tune).
+
+#include <QMainWindow>
+#include <QString>
+
+#include "PrinServices.h"
+#include "Square.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTextEdit;
+class TChessBrd;
+class TObject;
+class TPanel;
+class TSpeedButton;
+class TfrmSobre;
+
+class TfrmPrin : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  /// Builds the window with the board set up for a game against the computer (which plays
+  /// black), records the start of the game and starts the background music.
+  explicit TfrmPrin(const TPrinServices& services, QWidget* parent = nullptr);
+  ~TfrmPrin() override;
+
+  /// Full path of the current game file; empty while the game has none.
+  const QString& FileName() const { return NomeArquivo; }
+
+  // ---- Game commands ------------------------------------------------------------------------
+  void btNovoClick();
+  void NovoJogo1Click();
+  void btVoltarClick();
+  void Retroceder1Click();
+  void btAvancarClick();
+  void Avanar1Click();
+  void btPararClick();
+  void ParardePensar1Click();
+  void btPensarClick();
+  void Continuar1Click();
+  void ListBox1Click();
+  void SobreoProduto1Click();
+  void Sair1Click();
+
+  // ---- The board's events -------------------------------------------------------------------
+  void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
+  void ChessBrd1Capture(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece);
+  void ChessBrd1Promotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
+  void ChessBrd1Check(TObject* Sender, Square oldSq, Square newSq);
+  void ChessBrd1Mate(TObject* Sender, Square oldSq, Square newSq);
+  void ChessBrd1Draw(TObject* Sender);
+  void ChessBrd1IllegalMove(TObject* Sender, Square square);
+
+  // ---- Game files and printing --------------------------------------------------------------
+  void Abrir1Click();
+  void Salvar1Click();
+  void SalvarComo1Click();
+  void ConfigurarImpresso1Click();
+  void Imprimir2Click();
+  void btoutroClick();
+  void ImprimirFormulrio1Click();
+
+  // ---- Options, levels and music ------------------------------------------------------------
+  void Principiante1Click();
+  void Novato1Click();
+  void NvelMdio1Click();
+  void Experiente1Click();
+  void Mestre1Click();
+  void Humano1Click();
+  void Computador1Click();
+  void Humano2Click();
+  void Computador2Click();
+  void Normal1Click();
+  void N3Dimenso1Click();
+  void TamanhoPequeno1Click();
+  void Coordenadas1Click();
+  void Linhas1Click();
+  void BrancasemCima1Click();
+  void S1Click();
+  void MediaPlayer1Notify();
+
+  // ---- Controls -----------------------------------------------------------------------------
+  TPanel* Painel1;
+  TPanel* Frente2;
+  TChessBrd* ChessBrd1;
+  TSpeedButton* btVoltar;
+  TSpeedButton* btParar;
+  TSpeedButton* btAvancar;
+  TSpeedButton* btPensar;
+  TSpeedButton* btNovo;
+  TSpeedButton* btoutro;
+  QLabel* Label1;
+  QListWidget* ListBox1;
+  TPanel* Panel1;          // the status line: its caption is the status text
+  QTextEdit* RichEdit1;    // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;        // hidden: when the game started (clock text)
+  QLineEdit* Edit2;        // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;        // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;   // hidden: the game file's text
+  TfrmSobre* frmSobre;     // the about window, hidden until shown
+
+  // ---- Menu ---------------------------------------------------------------------------------
+  QMenu* Jogo1;
+  QAction* NovoJogo1;
+  QAction* Abrir1;
+  QAction* Salvar1;
+  QAction* SalvarComo1;
+  QMenu* Imprimir1;
+  QAction* ConfigurarImpresso1;
+  QAction* Imprimir2;
+  QAction* ImprimirFormulrio1;
+  QAction* ParardePensar1;
+  QAction* Continuar1;
+  QAction* Retroceder1;
+  QAction* Avanar1;
+  QAction* SobreoProduto1;
+  QAction* Sair1;
+  QMenu* Nvel1;
+  QAction* Principiante1;
+  QAction* Novato1;
+  QAction* NvelMdio1;
+  QAction* Experiente1;
+  QAction* Mestre1;
+  QMenu* Opes1;
+  QMenu* PeasBrancas1;
+  QAction* Humano1;
+  QAction* Computador1;
+  QMenu* PeasPretas1;
+  QAction* Humano2;
+  QAction* Computador2;
+  QMenu* TiposdePeas1;
+  QAction* Normal1;
+  QAction* N3Dimenso1;
+  QAction* TamanhoPequeno1;
+  QAction* Coordenadas1;
+  QAction* Linhas1;
+  QAction* BrancasemCima1;
+  QAction* S1;
+
+ private:
+  void createControls();
+  void createBoard();
+  void createButtons();
+  void createActions();
+  void createMenus();
+  /// Runs handler on a click of item or its shortcut. The handler sees the item's check mark
+  /// as it was before the click: the window, not the menu, decides the new marks.
+  void connectItem(QAction* item, void (TfrmPrin::*handler)());
+  void FormCreate();
+
+  // Steps shared by several commands.
+  void NewGame();
+  void RefreshMoveList();
+  void SetStatus(const QString& text);
+  void StampStart();
+  /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.
+  QString MeasureGame();
+  void SetLevel(QAction* item, int depth);
+  void SetPieceStyle(QAction* item);
+  /// One colour's pair of player items; computerPlays sets the board's property.
+  void SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool));
+
+  // Game files (PrinFiles.cpp) and music (PrinMusic.cpp).
+  /// False when the file could not be written (the error has been shown).
+  bool SalvarJogo();
+  void SalvarJogoComo();
+  void StartMusic();
+
+  TPrinServices FServices;
+  QString NomeArquivo;
+};

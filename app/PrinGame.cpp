@@ -1,0 +1,134 @@
+// Game commands (new game, back, forward, stop, think, a click on the move list) and the
+// window's answers to the board's events: the move list, the status line, the sounds and
+// the game's clock.
+#include <QLineEdit>
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "ChessBrd.h"
+#include "GameClock.h"
+#include "Panel.h"
+#include "Prin.h"
+#include "WavePlayer.h"
+
+namespace {
+
+constexpr int kMoveLineHeight = 13;
+
+}  // namespace
+
+// ---- Shared steps ------------------------------------------------------------------------------
+
+void TfrmPrin::RefreshMoveList() {
+  std::vector<std::string> lines;
+  ChessBrd1->GetMoveList(lines);
+  // Rebuilding is not a choice of the user: it must not navigate the game.
+  const QSignalBlocker quiet(ListBox1);
+  ListBox1->clear();
+  for (const std::string& line : lines) {
+    auto* item = new QListWidgetItem(QString::fromStdString(line), ListBox1);
+    item->setSizeHint(QSize(0, kMoveLineHeight));
+  }
+  ListBox1->scrollToTop();
+}
+
+void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
+
+void TfrmPrin::StampStart() { Edit1->setText(gameclock::ClockText(FServices.Now())); }
+
+QString TfrmPrin::MeasureGame() {
+  Edit2->setText(gameclock::ClockText(FServices.Now()));
+  Edit3->setText(gameclock::ElapsedText(Edit1->text(), Edit2->text()));
+  return Edit3->text();
+}
+
+void TfrmPrin::NewGame() {
+  NomeArquivo.clear();
+  setWindowTitle(QStringLiteral("Zarquel - Novo Jogo"));
+  ChessBrd1->NewGame();
+  ChessBrd1->StartThinking();  // the computer opens at once when it plays white
+  RefreshMoveList();
+  SetStatus(QStringLiteral("Iniciando o Jogo!"));
+  StampStart();
+  Edit2->clear();
+  Edit3->clear();
+}
+
+// ---- Commands ---------------------------------------------------------------------------------
+
+void TfrmPrin::btNovoClick() { NewGame(); }
+
+void TfrmPrin::NovoJogo1Click() { NewGame(); }
+
+// Stepping leaves thinking stopped and the status line as it is; the move list follows the
+// end of the recorded game, so rebuilding it keeps its lines.
+void TfrmPrin::btVoltarClick() {
+  ChessBrd1->MoveBack();
+  RefreshMoveList();
+}
+
+void TfrmPrin::Retroceder1Click() { btVoltarClick(); }
+
+void TfrmPrin::btAvancarClick() {
+  ChessBrd1->MoveForward();
+  RefreshMoveList();
+}
+
+void TfrmPrin::Avanar1Click() { btAvancarClick(); }
+
+void TfrmPrin::btPararClick() {
+  ChessBrd1->StopThinking();
+  SetStatus(QStringLiteral("Jogo paralisado!"));
+}
+
+void TfrmPrin::ParardePensar1Click() { btPararClick(); }
+
+void TfrmPrin::btPensarClick() {
+  ChessBrd1->StartThinking();
+  SetStatus(QStringLiteral("Jogo em andamento!"));
+}
+
+void TfrmPrin::Continuar1Click() { btPensarClick(); }
+
+// Line i shows half-move i + 1; the position after it is move (i + 1) div 2 + 1 with white
+// to move when i + 1 is even. No selection is the position before the first move.
+void TfrmPrin::ListBox1Click() {
+  const int halfMove = ListBox1->currentRow() + 1;
+  ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
+}
+
+// ---- The board's events (each overwrites the status, so the last one of a move stands) -------
+
+void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
+  RefreshMoveList();
+  SetStatus(QStringLiteral("Jogo em andamento!"));
+}
+
+void TfrmPrin::ChessBrd1Capture(TObject*, Square, Square, char) {
+  FServices.Sound->Play(QStringLiteral("Captura.wav"));
+  SetStatus(QStringLiteral("Peça capturada!"));
+}
+
+// The promotion piece is left as the board proposes it: a queen.
+void TfrmPrin::ChessBrd1Promotion(TObject*, Square, Square, char&) {
+  FServices.Sound->Play(QStringLiteral("Bell.wav"));
+  SetStatus(QStringLiteral("Peão Promovido!"));
+}
+
+void TfrmPrin::ChessBrd1Check(TObject*, Square, Square) {
+  FServices.Sound->Play(QStringLiteral("Cheque.wav"));
+  SetStatus(QStringLiteral("Xeque!"));
+}
+
+void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
+  FServices.Sound->Play(QStringLiteral("mate.wav"));
+  SetStatus(QStringLiteral("Xeque Mate! Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
+}
+
+void TfrmPrin::ChessBrd1Draw(TObject*) {
+  FServices.Sound->Play(QStringLiteral("Empate.wav"));
+  SetStatus(QStringLiteral("Jogo empatado! - Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
+}
+
+void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(QStringLiteral("Lance ilegal!")); }

@@ -1,0 +1,141 @@
+// The main menu: items with their captions, shortcuts and starting check marks, and the
+// handler each one runs. A shortcut works while the menu is closed, exactly as a click.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Prin.h"
+
+namespace {
+
+QAction* Item(QWidget* owner, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
+  auto* item = new QAction(QString::fromUtf8(caption), owner);
+  item->setObjectName(QLatin1String(name));
+  item->setShortcut(shortcut);
+  return item;
+}
+
+QAction* CheckItem(QWidget* owner, const char* name, const char* caption, bool checked,
+                   const QKeySequence& shortcut = {}) {
+  QAction* item = Item(owner, name, caption, shortcut);
+  item->setCheckable(true);
+  item->setChecked(checked);
+  return item;
+}
+
+}  // namespace
+
+void TfrmPrin::connectItem(QAction* item, void (TfrmPrin::*handler)()) {
+  connect(item, &QAction::triggered, this, [this, item, handler] {
+    // The menu has already inverted a checkable item's mark; put it back, so the handler
+    // reads the mark as the user saw it and sets the new marks itself.
+    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    (this->*handler)();
+  });
+}
+
+void TfrmPrin::createActions() {
+  NovoJogo1 = Item(this, "NovoJogo1", "&Novo Jogo", Qt::Key_F2);
+  Abrir1 = Item(this, "Abrir1", "A&brir", Qt::Key_F3);
+  Salvar1 = Item(this, "Salvar1", "Salva&r", Qt::Key_F4);
+  SalvarComo1 = Item(this, "SalvarComo1", "Salvar Co&mo", Qt::Key_F5);
+  ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", "&Configurar Impressão");
+  Imprimir2 = Item(this, "Imprimir2", "&Imprimir Listagem", Qt::CTRL | Qt::Key_P);
+  ImprimirFormulrio1 = Item(this, "ImprimirFormulrio1", "Imprimir &Formulário");
+  ParardePensar1 = Item(this, "ParardePensar1", "&Parar de Pensar", Qt::Key_F9);
+  Continuar1 = Item(this, "Continuar1", "&Continuar", Qt::Key_F10);
+  Retroceder1 = Item(this, "Retroceder1", "&Voltar", Qt::Key_F11);
+  Avanar1 = Item(this, "Avanar1", "&Avançar", Qt::Key_F12);
+  SobreoProduto1 = Item(this, "SobreoProduto1", "Sobre o Pro&duto");
+  Sair1 = Item(this, "Sair1", "&Sair", Qt::CTRL | Qt::Key_S);  // Ctrl+S quits; F4 saves
+
+  Principiante1 = CheckItem(this, "Principiante1", "&Principiante", true);
+  Novato1 = CheckItem(this, "Novato1", "&Novato", false);
+  NvelMdio1 = CheckItem(this, "NvelMdio1", "&Ní&vel Médio", false);
+  Experiente1 = CheckItem(this, "Experiente1", "&Experiente", false);
+  Mestre1 = CheckItem(this, "Mestre1", "&Mestre", false);
+
+  Humano1 = CheckItem(this, "Humano1", "&Humano", true);
+  Computador1 = CheckItem(this, "Computador1", "&Computador", false);
+  Humano2 = CheckItem(this, "Humano2", "&Humano", false);
+  Computador2 = CheckItem(this, "Computador2", "&Computador", true);
+  Normal1 = CheckItem(this, "Normal1", "&Normal", false);
+  N3Dimenso1 = CheckItem(this, "N3Dimenso1", "&3ª Dimensão", true);
+  TamanhoPequeno1 = CheckItem(this, "TamanhoPequeno1", "&Tamanho Pequeno", false);
+  Coordenadas1 = CheckItem(this, "Coordenadas1", "C&oordenadas", false);
+  Linhas1 = CheckItem(this, "Linhas1", "&Linhas de Borda", false);
+  BrancasemCima1 = CheckItem(this, "BrancasemCima1", "Brancas em &Cima", false);
+  S1 = CheckItem(this, "S1", "&Música", true, Qt::CTRL | Qt::Key_M);
+
+  const std::pair<QAction*, void (TfrmPrin::*)()> handlers[] = {
+      {NovoJogo1, &TfrmPrin::NovoJogo1Click},
+      {Abrir1, &TfrmPrin::Abrir1Click},
+      {Salvar1, &TfrmPrin::Salvar1Click},
+      {SalvarComo1, &TfrmPrin::SalvarComo1Click},
+      {ConfigurarImpresso1, &TfrmPrin::ConfigurarImpresso1Click},
+      {Imprimir2, &TfrmPrin::Imprimir2Click},
+      {ImprimirFormulrio1, &TfrmPrin::ImprimirFormulrio1Click},
+      {ParardePensar1, &TfrmPrin::ParardePensar1Click},
+      {Continuar1, &TfrmPrin::Continuar1Click},
+      {Retroceder1, &TfrmPrin::Retroceder1Click},
+      {Avanar1, &TfrmPrin::Avanar1Click},
+      {SobreoProduto1, &TfrmPrin::SobreoProduto1Click},
+      {Sair1, &TfrmPrin::Sair1Click},
+      {Principiante1, &TfrmPrin::Principiante1Click},
+      {Novato1, &TfrmPrin::Novato1Click},
+      {NvelMdio1, &TfrmPrin::NvelMdio1Click},
+      {Experiente1, &TfrmPrin::Experiente1Click},
+      {Mestre1, &TfrmPrin::Mestre1Click},
+      {Humano1, &TfrmPrin::Humano1Click},
+      {Computador1, &TfrmPrin::Computador1Click},
+      {Humano2, &TfrmPrin::Humano2Click},
+      {Computador2, &TfrmPrin::Computador2Click},
+      {Normal1, &TfrmPrin::Normal1Click},
+      {N3Dimenso1, &TfrmPrin::N3Dimenso1Click},
+      {TamanhoPequeno1, &TfrmPrin::TamanhoPequeno1Click},
+      {Coordenadas1, &TfrmPrin::Coordenadas1Click},
+      {Linhas1, &TfrmPrin::Linhas1Click},
+      {BrancasemCima1, &TfrmPrin::BrancasemCima1Click},
+      {S1, &TfrmPrin::S1Click},
+  };
+  for (const auto& [item, handler] : handlers) connectItem(item, handler);
+}
+
+void TfrmPrin::createMenus() {
+  Jogo1 = menuBar()->addMenu(QStringLiteral("&Jogo"));
+  Jogo1->addAction(NovoJogo1);
+  Jogo1->addAction(Abrir1);
+  Jogo1->addAction(Salvar1);
+  Jogo1->addAction(SalvarComo1);
+  Imprimir1 = Jogo1->addMenu(QStringLiteral("&Imprimir"));
+  Imprimir1->addAction(ConfigurarImpresso1);
+  Imprimir1->addAction(Imprimir2);
+  Imprimir1->addAction(ImprimirFormulrio1);
+  Jogo1->addSeparator();
+  Jogo1->addAction(ParardePensar1);
+  Jogo1->addAction(Continuar1);
+  Jogo1->addAction(Retroceder1);
+  Jogo1->addAction(Avanar1);
+  Jogo1->addSeparator();
+  Jogo1->addAction(SobreoProduto1);
+  Jogo1->addSeparator();
+  Jogo1->addAction(Sair1);
+
+  Nvel1 = menuBar()->addMenu(QStringLiteral("&Nível"));
+  Nvel1->addActions({Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1});
+
+  Opes1 = menuBar()->addMenu(QStringLiteral("&Opções"));
+  PeasBrancas1 = Opes1->addMenu(QStringLiteral("Peças &Brancas"));
+  PeasBrancas1->addActions({Humano1, Computador1});
+  PeasPretas1 = Opes1->addMenu(QStringLiteral("Peças &Pretas"));
+  PeasPretas1->addActions({Humano2, Computador2});
+  Opes1->addSeparator();
+  TiposdePeas1 = Opes1->addMenu(QStringLiteral("&Tipos de Peças"));
+  TiposdePeas1->addActions({Normal1, N3Dimenso1, TamanhoPequeno1});
+  Opes1->addActions({Coordenadas1, Linhas1, BrancasemCima1});
+  Opes1->addSeparator();
+  Opes1->addAction(S1);
+
+  // Drop-down menus are windows of their own and do not take the window's font by themselves.
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font());
+}

@@ -1,0 +1,45 @@
+// The background tune: started with the window, switched by "Música", and played again each
+// time the player reports the end of a playback while "Música" is checked.
+#include <QAction>
+#include <QPointer>
+
+#include "ErrorBox.h"
+#include "MediaPlayer.h"
+#include "Prin.h"
+
+void TfrmPrin::StartMusic() {
+  TMediaPlayer& player = *FServices.MediaPlayer1;
+  // The player may outlive the window: a report queued for a closed window is dropped.
+  player.OnNotify = [window = QPointer<TfrmPrin>(this)](TMPNotifyValue) {
+    if (window) window->MediaPlayer1Notify();
+  };
+  player.FileName = QStringLiteral("corlbmin.mid");
+  QString error = player.Open();
+  if (error.isEmpty()) {
+    player.Notify = true;
+    error = player.Play();
+  }
+  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+}
+
+void TfrmPrin::S1Click() {
+  TMediaPlayer& player = *FServices.MediaPlayer1;
+  QString error;
+  if (S1->isChecked()) {
+    // Unchecked before stopping: the report of the stopped playback must not replay it.
+    S1->setChecked(false);
+    error = player.Stop();
+    if (error.isEmpty()) player.Notify = false;
+  } else {
+    S1->setChecked(true);
+    player.Notify = true;
+    error = player.Play();
+  }
+  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+}
+
+void TfrmPrin::MediaPlayer1Notify() {
+  if (!S1->isChecked()) return;
+  const QString error = FServices.MediaPlayer1->Play();
+  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+}

@@ -1,0 +1,81 @@
+// The "Nível" and "Opções" menus: the check marks are the window's record of the settings,
+// and each handler keeps them in step with the board's properties.
+#include <QAction>
+
+#include "ChessBrd.h"
+#include "Prin.h"
+
+// ---- Levels: exactly one checked; the depth counts from 1 for the first ----------------------
+
+void TfrmPrin::SetLevel(QAction* item, int depth) {
+  for (QAction* level : {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1}) level->setChecked(level == item);
+  ChessBrd1->SetSearchDepth(depth);  // taken from the next search on
+}
+
+void TfrmPrin::Principiante1Click() { SetLevel(Principiante1, 1); }
+void TfrmPrin::Novato1Click() { SetLevel(Novato1, 2); }
+void TfrmPrin::NvelMdio1Click() { SetLevel(NvelMdio1, 3); }
+void TfrmPrin::Experiente1Click() { SetLevel(Experiente1, 4); }
+void TfrmPrin::Mestre1Click() { SetLevel(Mestre1, 5); }
+
+// ---- Players: either item of a pair hands its colour over to the other player -----------------
+
+void TfrmPrin::SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool)) {
+  human->setChecked(!computerPlays);
+  computer->setChecked(computerPlays);
+  (ChessBrd1->*setter)(computerPlays);  // restarts thinking, so a colour handed over moves now
+}
+
+void TfrmPrin::Humano1Click() {
+  SetPlayer(Humano1, Computador1, Humano1->isChecked(), &TChessBrd::SetComputerPlaysWhite);
+}
+
+void TfrmPrin::Computador1Click() {
+  SetPlayer(Humano1, Computador1, !Computador1->isChecked(), &TChessBrd::SetComputerPlaysWhite);
+}
+
+void TfrmPrin::Humano2Click() {
+  SetPlayer(Humano2, Computador2, Humano2->isChecked(), &TChessBrd::SetComputerPlaysBlack);
+}
+
+void TfrmPrin::Computador2Click() {
+  SetPlayer(Humano2, Computador2, !Computador2->isChecked(), &TChessBrd::SetComputerPlaysBlack);
+}
+
+// ---- Piece styles: the square stays 40 pixels; the small set is centred in it ------------------
+
+void TfrmPrin::SetPieceStyle(QAction* item) {
+  if (item->isChecked()) return;  // already shown: no reload
+  const std::pair<QAction*, StandardSet> styles[] = {
+      {Normal1, StandardSet::Size40},
+      {N3Dimenso1, StandardSet::SizeVelmor40},
+      {TamanhoPequeno1, StandardSet::SizeCm36},
+  };
+  for (const auto& [style, set] : styles) {
+    style->setChecked(style == item);
+    if (style == item) ChessBrd1->SetStandardSize(set);
+  }
+}
+
+void TfrmPrin::Normal1Click() { SetPieceStyle(Normal1); }
+void TfrmPrin::N3Dimenso1Click() { SetPieceStyle(N3Dimenso1); }
+void TfrmPrin::TamanhoPequeno1Click() { SetPieceStyle(TamanhoPequeno1); }
+
+// ---- Board options ---------------------------------------------------------------------------
+
+void TfrmPrin::Coordenadas1Click() {
+  const bool show = !Coordenadas1->isChecked();
+  Coordenadas1->setChecked(show);
+  using enum DisplayCoords;
+  ChessBrd1->SetDisplayCoords(show ? CoordSet{West, North, East, South} : CoordSet{});
+}
+
+void TfrmPrin::Linhas1Click() {
+  Linhas1->setChecked(!Linhas1->isChecked());
+  ChessBrd1->SetBoardLines(Linhas1->isChecked());
+}
+
+void TfrmPrin::BrancasemCima1Click() {
+  BrancasemCima1->setChecked(!BrancasemCima1->isChecked());
+  ChessBrd1->SetWhiteOnTop(BrancasemCima1->isChecked());
+}

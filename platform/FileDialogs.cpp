@@ -1,0 +1,56 @@
+#include "FileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+/// Qt filters from "description|patterns|…". Qt takes the patterns from the parentheses at
+/// the end of an entry and shows the whole entry unless told to hide that part. The pattern
+/// group is added behind the description and hidden, so the description is shown exactly as
+/// given even when it carries its own parentheses; "*.*" (every name, dotted or not, as the
+/// description promises) becomes "*".
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns) {
+      p = p.trimmed();
+      if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+    }
+    result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+  }
+  return result;
+}
+
+}  // namespace
+
+TQtFileDialog::TQtFileDialog(Kind kind, QWidget* parent) : FKind(kind), FParent(parent) {}
+
+void TQtFileDialog::Configure(QFileDialog& dialog) const {
+  const bool save = FKind == Kind::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = QtNameFilters(Filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(DefaultExt);
+  if (!FileName.isEmpty()) {
+    const QFileInfo preset(FileName);
+    dialog.setDirectory(preset.absolutePath());
+    dialog.selectFile(preset.fileName());
+  }
+}
+
+bool TQtFileDialog::Execute() {
+  QFileDialog dialog(FParent ? FParent : QApplication::activeWindow());
+  Configure(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  FileName = QFileInfo(chosen.first()).absoluteFilePath();
+  return true;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The player of the background tune. The window names a file, opens the player, and asks it
+// to play and stop; with Notify on, each playback reports its end (finished or stopped)
+// through OnNotify, always on the thread that owns the player, never from inside a call.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+enum class TMPNotifyValue {
+  Successful,  // the playback reached the end of the tune
+  Aborted,     // the playback was stopped
+};
+
+class TMediaPlayer {
+ public:
+  virtual ~TMediaPlayer() = default;
+
+  /// The tune: a bare name is looked up in the current folder, then in the program's data
+  /// folder (platform::FindDataFile). Read by Open.
+  QString FileName;
+  /// When on, a play request asks for a report at the end of its playback.
+  bool Notify = false;
+  /// The report; runs later, on the owner's thread.
+  std::function<void(TMPNotifyValue)> OnNotify;
+
+  // Each operation returns an empty string, or the message for the error box.
+
+  /// Opens FileName on the playing device, at its start. Opening again replaces the tune.
+  [[nodiscard]] virtual QString Open() = 0;
+  /// Plays from where the last playback stopped, or from the start once the tune has reached
+  /// its end (automatic rewind). While playing, a play request changes nothing.
+  [[nodiscard]] virtual QString Play() = 0;
+  /// Stops the playback where it is, reporting it as Aborted when it asked for a report.
+  [[nodiscard]] virtual QString Stop() = 0;
+};
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+struct _fluid_audio_driver_t;
+
+/// The media player of the program: a General MIDI synthesizer (FluidSynth) with a player
+/// of standard MIDI files.
+class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
+ public:
+  enum class Output {
+    Device,  // the sound device, through PulseAudio or else ALSA
+    None,    // no sound: time moves only through Render (tests, machines without sound)
+  };
+
+  /// soundFonts: the General MIDI sound fonts to try, in order.
+  explicit TFluidMediaPlayer(Output output, QStringList soundFonts = DefaultSoundFonts(),
+                             QObject* parent = nullptr);
+  ~TFluidMediaPlayer() override;
+
+  QString Open() override;
+  QString Play() override;
+  QString Stop() override;
+
+  /// With Output::None, synthesizes `frames` frames into nothing, moving the tune on by
+  /// frames / SampleRate() seconds. May run on another thread, but not while Open runs or
+  /// the player is destroyed.
+  void Render(int frames);
+  int SampleRate() const { return kSampleRate; }
+  /// Where the tune is, in MIDI ticks from its start.
+  int Position() const;
+
+  /// Debian's General MIDI sound font (the default-GM alternative) and the usual fallbacks.
+  static QStringList DefaultSoundFonts();
+
+ private:
+  static constexpr int kSampleRate = 44100;
+
+  static int AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+  /// Synthesizes len frames, then notices the end of the tune. On the audio thread.
+  int Synthesize(int len, float* left, float* right);
+  /// True once the playback has passed the tune's last event. On the audio thread.
+  bool AtEndOfTune() const;
+  void PostNotify(TMPNotifyValue value);
+  void Close();
+
+  Output FOutput;
+  QStringList FSoundFonts;
+  _fluid_hashtable_t* FSettings = nullptr;
+  _fluid_synth_t* FSynth = nullptr;
+  _fluid_player_t* FPlayer = nullptr;
+  _fluid_audio_driver_t* FDriver = nullptr;
+  // Shared with the audio thread. FPlaying is cleared by exactly one side, the one that ends
+  // the playback (the tune's end on the audio thread, Stop on the owner's), so each playback
+  // is reported once.
+  std::atomic<bool> FPlaying{false};
+  std::atomic<bool> FReport{false};  // the running playback asked for a report
+  std::atomic<bool> FAtEnd{false};   // the last playback reached the end of the tune
+};

@@ -1,0 +1,179 @@
+#pragma once
+// The real main window on Qt's offscreen platform, with recording fakes for its services and
+// a clock that only moves when a test moves it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+#include <string>
+
+#include "ChessBrd.h"
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "MediaPlayer.h"
+#include "Panel.h"
+#include "Prin.h"
+#include "Printing.h"
+#include "WavePlayer.h"
+
+class TRecordingWavePlayer final : public TWavePlayer {
+ public:
+  void Play(const QString& fileName) override { Played << fileName; }
+  QStringList Played;
+};
+
+class TRecordingErrorBox final : public TErrorBox {
+ public:
+  void ShowError(const QString& text) override { Shown << text; }
+  QStringList Shown;
+};
+
+/// Answers as the user would: chooses Answer, or cancels while Answer is empty.
+class TScriptedFileDialog final : public TFileDialog {
+ public:
+  bool Execute() override {
+    Presets << FileName;
+    if (Answer.isEmpty()) return false;
+    FileName = Answer;
+    return true;
+  }
+  QString Answer;
+  QStringList Presets;  // the name preset at each run
+};
+
+class TRecordingPrinter final : public TPrinter {
+ public:
+  QString PrintDocument(const QString& title, const QTextDocument& document) override {
+    Titles << title;
+    Documents << document.toPlainText();
+    return Failure;
+  }
+  QString PrintWidget(QWidget& widget) override {
+    Widgets << &widget;
+    return Failure;
+  }
+  void Setup(QWidget* /*parent*/) override { ++Setups; }
+  QStringList Titles;     // of each printed document
+  QStringList Documents;  // their text
+  QList<QWidget*> Widgets;
+  int Setups = 0;
+  QString Failure;  // what every print returns
+};
+
+/// Records the requests; a test delivers the reports (Report) as the player would.
+class TRecordingMediaPlayer final : public TMediaPlayer {
+ public:
+  QString Open() override { return Record(QStringLiteral("Open ") + FileName); }
+  QString Play() override { return Record(Notify ? QStringLiteral("Play, notify") : QStringLiteral("Play")); }
+  QString Stop() override { return Record(QStringLiteral("Stop")); }
+  void Report(TMPNotifyValue value) {
+    if (OnNotify) OnNotify(value);
+  }
+  QStringList Calls;
+  QString Failure;  // what every request returns
+
+ private:
+  QString Record(const QString& call) {
+    Calls << call;
+    return Failure;
+  }
+};
+
+inline const QDateTime kGameStart(QDate(2026, 3, 14), QTime(9, 30, 0));
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Window = std::make_unique<TfrmPrin>(TPrinServices{.Sound = &Sounds,
+                                                      .Errors = &Errors,
+                                                      .Now = [this] { return Now; },
+                                                      .OpenDialog1 = &OpenDialog,
+                                                      .SaveDialog1 = &SaveDialog,
+                                                      .Printer = PrinterService,
+                                                      .MediaPlayer1 = Music});
+    Window->show();
+    QApplication::setActiveWindow(Window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Board = Window->ChessBrd1;
+  }
+
+  /// Black is handed to a human: no search runs, every move comes from the test.
+  void TwoPlayers() { Window->Humano2->trigger(); }
+
+  /// Sets up a position by its 64 piece letters (rank 8 first) and the side to move.
+  void SetUpPosition(const char* position, bool whiteToMove) {
+    Board->SetPosition(position);
+    Board->SetWhiteToMove(whiteToMove);
+  }
+
+  /// Presses on a square's centre, moves the pointer well past the drag threshold and
+  /// releases on the other square's centre.
+  void Drag(Square from, Square to) {
+    const QPoint start = Centre(from);
+    const QPoint end = Centre(to);
+    QTest::mousePress(Board, Qt::LeftButton, {}, start);
+    QTest::mouseMove(Board, start + QPoint(8, 8));
+    QTest::mouseMove(Board, end);
+    QTest::mouseRelease(Board, Qt::LeftButton, {}, end);
+  }
+
+  QPoint Centre(Square square) const {
+    int x = 0;
+    int y = 0;
+    Board->SquareOrigin(square, x, y);
+    return {x + Board->SizeOfSquare() / 2, y + Board->SizeOfSquare() / 2};
+  }
+
+  QStringList MoveList() const {
+    QStringList lines;
+    for (int i = 0; i < Window->ListBox1->count(); ++i) lines << Window->ListBox1->item(i)->text();
+    return lines;
+  }
+
+  QString Status() const { return Window->Panel1->Caption(); }
+
+  QDateTime Now = kGameStart;
+  TRecordingWavePlayer Sounds;
+  TRecordingErrorBox Errors;
+  TScriptedFileDialog OpenDialog;
+  TScriptedFileDialog SaveDialog;
+  TRecordingPrinter Printer;
+  TPrinter* PrinterService = &Printer;  // a test may hand the window another printer
+  TRecordingMediaPlayer RecordingMusic;
+  TMediaPlayer* Music = &RecordingMusic;  // a test may hand the window another player
+  std::unique_ptr<TfrmPrin> Window;
+  TChessBrd* Board = nullptr;
+};
+
+/// Names the rows of a table-driven test after their `name` field.
+struct RowName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+    return row.param.name;
+  }
+};
+
+// Positions as 64 piece letters, rank 8 first, file a first.
+inline constexpr const char* kAfterE4 =
+    "rnbqkbnr"
+    "pppppppp"
+    "        "
+    "        "
+    "    P   "
+    "        "
+    "PPPP PPP"
+    "RNBQKBNR";
+inline constexpr const char* kAfterE4E5 =
+    "rnbqkbnr"
+    "pppp ppp"
+    "        "
+    "    p   "
+    "    P   "
+    "        "
+    "PPPP PPP"
+    "RNBQKBNR";

@@ -1,0 +1,178 @@
+// Playing on the window: moves dragged with the mouse, the computer's answer, what the status
+// line and the sounds say after a move, and the game commands.
+#include <QRegularExpression>
+
+#include "AppTestSupport.h"
+#include "SpeedButton.h"
+
+namespace {
+
+constexpr int kReplyTimeoutMs = 60000;  // a bound for a broken build, not a speed demand
+
+TEST_F(AppTest, ADraggedMoveIsAnsweredByTheComputer) {
+  Drag(Square::E2, Square::E4);
+
+  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 2; }, kReplyTimeoutMs)) << MoveList().join('|').toStdString();
+  EXPECT_EQ(MoveList()[0], "1. E2-E4");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {14}[A-H][1-8]-[A-H][1-8]$")).match(MoveList()[1]).hasMatch())
+      << MoveList()[1].toStdString();
+  EXPECT_TRUE(Board->WhiteToMove());
+}
+
+// One move from a set-up position, and what the user sees and hears after it.
+struct MoveRow {
+  const char* name;
+  const char* position;
+  bool whiteToMove;
+  Square from, to;
+  int secondsPlayed;  // on the game's clock before the move
+  const char* status;
+  QStringList sounds;
+};
+
+void PrintTo(const MoveRow& row, std::ostream* out) { *out << row.name; }
+
+class MoveFeedback : public AppTest, public ::testing::WithParamInterface<MoveRow> {};
+
+TEST_P(MoveFeedback, EndsWithTheLastEventsStatusAndSound) {
+  const MoveRow& row = GetParam();
+  TwoPlayers();
+  SetUpPosition(row.position, row.whiteToMove);
+  Now = kGameStart.addSecs(row.secondsPlayed);
+
+  Drag(row.from, row.to);
+
+  EXPECT_EQ(Board->PieceAt(row.from), ' ');
+  EXPECT_EQ(Status(), QString::fromUtf8(row.status));
+  EXPECT_EQ(Sounds.Played, row.sounds);
+}
+
+// clang-format off
+const MoveRow kMoves[] = {
+    {"QuietMove", kInitialPosition, true, Square::E2, Square::E4, 0, "Jogo em andamento!", {}},
+    {"Capture",
+     "    k   "
+     "        "
+     "        "
+     "p       "
+     "        "
+     "        "
+     "        "
+     "R      K", true, Square::A1, Square::A5, 0, "Peça capturada!", {"Captura.wav"}},
+    {"CaptureGivingCheck",
+     "    k   "
+     "        "
+     "        "
+     "    p   "
+     "        "
+     "        "
+     "        "
+     "    R  K", true, Square::E1, Square::E5, 0, "Xeque!", {"Captura.wav", "Cheque.wav"}},
+    {"Promotion",
+     "        "
+     "P       "
+     "        "
+     "       k"
+     "        "
+     "        "
+     "        "
+     "       K", true, Square::A7, Square::A8, 0, "Peão Promovido!", {"Bell.wav"}},
+    {"MateAfterFiveMinutes",
+     "rnbqkbnr"
+     "pppp ppp"
+     "        "
+     "    p   "
+     "      P "
+     "     P  "
+     "PPPPP  P"
+     "RNBQKBNR", false, Square::D8, Square::H4, 5 * 60 + 23, "Xeque Mate! Tempo: 00:05:23 hs",
+     {"Cheque.wav", "mate.wav"}},
+    {"MateAfterADayAndAnHour",
+     "rnbqkbnr"
+     "pppp ppp"
+     "        "
+     "    p   "
+     "      P "
+     "     P  "
+     "PPPPP  P"
+     "RNBQKBNR", false, Square::D8, Square::H4, 25 * 3600, "Xeque Mate! Tempo: 01:00:00 hs",
+     {"Cheque.wav", "mate.wav"}},
+    {"StaleMate",
+     "       k"
+     "     K  "
+     "        "
+     "      Q "
+     "        "
+     "        "
+     "        "
+     "        ", true, Square::G5, Square::G6, 42, "Jogo empatado! - Tempo: 00:00:42 hs", {"Empate.wav"}},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Game, MoveFeedback, ::testing::ValuesIn(kMoves), RowName());
+
+TEST_F(AppTest, ARefusedDropSaysSoAndChangesNothingElse) {
+  TwoPlayers();
+  Drag(Square::E2, Square::E4);
+  const QString statusBefore = Status();
+
+  Drag(Square::D2, Square::D4);  // black to move
+
+  EXPECT_EQ(Status(), "Lance ilegal!");
+  EXPECT_NE(statusBefore, Status());
+  EXPECT_EQ(Board->Position(), kAfterE4);
+  EXPECT_FALSE(Board->WhiteToMove());
+  EXPECT_EQ(MoveList(), QStringList{"1. E2-E4"});
+  EXPECT_TRUE(Sounds.Played.isEmpty());
+}
+
+TEST_F(AppTest, AClickOnAMoveLineShowsThePositionAfterItAndKeepsTheList) {
+  TwoPlayers();
+  Drag(Square::E2, Square::E4);
+  Drag(Square::E7, Square::E5);
+  Drag(Square::G1, Square::F3);
+  const QStringList list = MoveList();
+  ASSERT_EQ(list.size(), 3);
+  QWidget* lines = Window->ListBox1->viewport();
+
+  QTest::mouseClick(lines, Qt::LeftButton, {}, Window->ListBox1->visualItemRect(Window->ListBox1->item(0)).center());
+  EXPECT_EQ(Board->Position(), kAfterE4);
+  EXPECT_FALSE(Board->WhiteToMove());
+  EXPECT_EQ(MoveList(), list);
+
+  QTest::mouseClick(lines, Qt::LeftButton, {}, Window->ListBox1->visualItemRect(Window->ListBox1->item(1)).center());
+  EXPECT_EQ(Board->Position(), kAfterE4E5);
+  EXPECT_TRUE(Board->WhiteToMove());
+  EXPECT_EQ(Board->CurrentMove(), 2);
+  EXPECT_EQ(MoveList(), list);
+}
+
+TEST_F(AppTest, BackAtTheStartChangesNothing) {
+  QTest::mouseClick(Window->btVoltar, Qt::LeftButton);
+
+  EXPECT_EQ(Board->Position(), kInitialPosition);
+  EXPECT_TRUE(Board->WhiteToMove());
+  EXPECT_TRUE(MoveList().isEmpty());
+  EXPECT_EQ(Status(), "Iniciando o Jogo!");
+}
+
+TEST_F(AppTest, BackAndForwardStepThroughTheGameWithoutChangingTheList) {
+  TwoPlayers();
+  Drag(Square::E2, Square::E4);
+  Drag(Square::E7, Square::E5);
+
+  QTest::keyClick(Window.get(), Qt::Key_F11);
+  EXPECT_EQ(Board->Position(), kAfterE4);
+  QTest::mouseClick(Window->btAvancar, Qt::LeftButton);
+  EXPECT_EQ(Board->Position(), kAfterE4E5);
+  EXPECT_EQ(MoveList(), QStringList({"1. E2-E4", "              E7-E5"}));
+  EXPECT_EQ(Status(), "Jogo em andamento!");
+}
+
+TEST_F(AppTest, StopAndThinkSayWhatTheComputerDoes) {
+  QTest::mouseClick(Window->btParar, Qt::LeftButton);
+  EXPECT_EQ(Status(), "Jogo paralisado!");
+  QTest::keyClick(Window.get(), Qt::Key_F10);
+  EXPECT_EQ(Status(), "Jogo em andamento!");
+}
+
+}  // namespace
