@@ -13,7 +13,25 @@
 #include <array>
 #include <cassert>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace {
+
+// Qt's event queue passes a posted event from the worker to the user-interface thread under a
+// lock that ThreadSanitizer cannot see (Qt is not built for it), so the hand-over of the event
+// object is announced to it explicitly. Without ThreadSanitizer these do nothing.
+void AnnounceHandOver([[maybe_unused]] void* object) {
+#if defined(__SANITIZE_THREAD__)
+  __tsan_release(object);
+#endif
+}
+void AnnounceTakeOver([[maybe_unused]] void* object) {
+#if defined(__SANITIZE_THREAD__)
+  __tsan_acquire(object);
+#endif
+}
 
 QEvent::Type ServeEventType() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -39,6 +57,7 @@ class TThread::Receiver final : public QObject {
   explicit Receiver(TThread& owner) : owner_(owner) {}
 
   bool event(QEvent* e) override {
+    AnnounceTakeOver(e);
     if (e->type() != ServeEventType()) return QObject::event(e);
     owner_.ServePendingCall();
     return true;
@@ -166,7 +185,11 @@ void TThread::ParkUnlessResumedSince(std::uint64_t resumes) {
   ParkLocked(lock);
 }
 
-void TThread::WakeUserInterface() { QCoreApplication::postEvent(receiver_.get(), new QEvent(ServeEventType())); }
+void TThread::WakeUserInterface() {
+  auto* wake = new QEvent(ServeEventType());
+  AnnounceHandOver(wake);
+  QCoreApplication::postEvent(receiver_.get(), wake);
+}
 
 void TThread::PostToUserInterface(std::function<void()> routine) {
   QMetaObject::invokeMethod(receiver_.get(), std::move(routine), Qt::QueuedConnection);
