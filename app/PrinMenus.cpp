@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "Prin.h"
+#include "SpeedButton.h"
 
 namespace {
 
@@ -138,4 +139,13 @@ void TfrmPrin::createMenus() {
 
   // Drop-down menus are windows of their own and do not take the window's font by themselves.
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font());
+
+  // A menu title's access letter wins over a button's, as on every desktop: a letter claimed
+  // twice ("&Nível" and "&Novo") is ambiguous, and neither would act on it. The button keeps
+  // its underlined caption and works by a click; its menu item keeps its own shortcut.
+  for (const QAction* title : menuBar()->actions()) {
+    const QKeySequence letter = QKeySequence::mnemonic(title->text());
+    for (TSpeedButton* button : {btVoltar, btParar, btAvancar, btPensar, btNovo, btoutro})
+      if (!letter.isEmpty() && button->shortcut() == letter) button->setShortcut({});
+  }
 }

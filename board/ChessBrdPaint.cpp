@@ -153,17 +153,12 @@ void TChessBrd::DrawSquare(Square square) {
 }
 
 void TChessBrd::DrawPiece(Square square, char letter) {
-  const int n = SquareNumber(square) - 1;
-  int col = n % 8;
-  int row = n / 8;
-  if (FWhiteOnTop) {
-    col = 7 - col;
-    row = 7 - row;
-  }
+  int x = 0;
+  int y = 0;
+  SquareOrigin(square, x, y);
   // Halved toward zero: a piece larger than the square reaches over its neighbours evenly.
   const int offset = (FSizeOfSquare - FPieceSize) / 2;
-  FPieceImages.Draw(Canvas(), col * FSizeOfSquare + BoardLeft + offset,
-                    row * FSizeOfSquare + BoardTop + offset, PieceImageIndex(letter));
+  FPieceImages.Draw(Canvas(), x + offset, y + offset, PieceImageIndex(letter));
 }
 
 void TChessBrd::DrawBoardLines() {

@@ -1,10 +1,10 @@
 #include "Printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -19,6 +19,14 @@ QString Unavailable() {
   return QStringLiteral("Não foi possível imprimir: a impressora não está disponível.");
 }
 QString Refused() { return QStringLiteral("Não foi possível imprimir: a impressão foi recusada."); }
+
+/// The font a document prints in. One sized in screen pixels keeps the size it has on a
+/// screen of the design resolution, as the printed window does: taken as printer pixels, the
+/// window's 11-pixel font would print under a point high.
+QFont PrintFont(QFont font) {
+  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / kDesignDpi);
+  return font;
+}
 
 /// The outcome of a print job, read once the painter has ended it.
 QString Outcome(const QPrinter& printer) {
@@ -48,7 +56,7 @@ QString TQtPrinter::PrintDocument(const QString& title, const QTextDocument& doc
   // A copy laid out for this printer: its page is the printable area, at the printer's own
   // resolution, and no margin of its own, so the text fills each page as far as it can.
   std::unique_ptr<QTextDocument> copy(document.clone());
-  copy->setDefaultFont(document.defaultFont());
+  copy->setDefaultFont(PrintFont(document.defaultFont()));
   copy->setDocumentMargin(0);
   copy->documentLayout()->setPaintDevice(&FPrinter);
   copy->setPageSize(QSizeF(FPrinter.width(), FPrinter.height()));

@@ -16,8 +16,9 @@ class TPrinter {
   virtual ~TPrinter() = default;
 
   /// Prints document with the job title given (may be empty), laid out over the full
-  /// printable area of each page, a new page begun whenever one is full. Returns an empty
-  /// string, or the message for the error box.
+  /// printable area of each page, a new page begun whenever one is full; a default font sized
+  /// in pixels prints at its size on a 96-pixels-per-inch screen. Returns an empty string, or
+  /// the message for the error box.
   virtual QString PrintDocument(const QString& title, const QTextDocument& document) = 0;
   /// Prints an image of widget on one page at the top-left corner of the printable area,
   /// keeping the size it has on a 96-pixels-per-inch screen. Returns as PrintDocument.

@@ -40,6 +40,7 @@ class TThread {
   /// created suspended or suspended from outside.
   bool ParkedByItself() const;
   /// Best effort: systems that ignore thread priorities for ordinary users leave it as it is.
+  /// Callable from the user-interface thread or from the worker, which then sets its own.
   void SetPriority(TThreadPriority priority);
   /// True on the user-interface thread while a synchronised call of this thread runs there
   /// (also inside any event loop nested in that call).

@@ -4,14 +4,13 @@
 #include <iostream>
 #include <string>
 
-#include "Bench.h"
 #include "UciSession.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   uci::UciSession session(std::cout);
   if (argc > 1) {
-    // Each argument word is one command, as typed: "zarquel-engine bench".
+    // The arguments together make one command line, as typed: "zarquel-engine go perft 4".
     std::string command;
     for (int i = 1; i < argc; ++i) command += std::string(i > 1 ? " " : "") + argv[i];
     session.Handle(command);

@@ -139,7 +139,8 @@ class TChessGame {
     FStamp.fetch_add(1, std::memory_order_release);
   }
 
-  /// Steps 3 to 7 of the legality test: everything but the square range and repetition.
+  /// The legality test without the square range and repetition checks: the mover's colour,
+  /// the target's colour, the piece's movement rule and the safety of the mover's king.
   bool ObeysMovementAndKingSafety(Square from, Square to) const;
   bool SlidesTo(Square from, Square to, bool diagonal, bool straight) const;
   bool CastlingIsPossible(Square from, Square to) const;

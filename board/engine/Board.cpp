@@ -130,32 +130,30 @@ bool TEngine::DoMove(Move move) {
   const int to = move.To();
   const int flags = move.Flags();
 
-  // Step 1. Castling: not out of check, not across occupied or attacked squares; move the rook.
+  // Castling: not out of check, not across occupied or attacked squares; move the rook.
   if (flags & Castling) {
     if (SideInCheck(Side) || !CastlingPathClear(to)) return false;
     Lift(CastlingRookHome(to));
     Place(CastlingRookGoal(to), Side, Rook);
   }
 
-  // Step 2. Save what UndoMove needs.
+  // What UndoMove needs to restore the board exactly.
   UndoStack[Ply] = UndoEntry{move, Piece[to], Castle, EpSquare, Fifty};
   ++Ply;
 
-  // Steps 3-5. Rights, en passant square, half-move counter.
   Castle &= CastleMask[from] & CastleMask[to];
   EpSquare = (flags & DoubleStep) ? (Side == White ? to + 8 : to - 8) : -1;
   Fifty = (flags & (Capture | PawnMove)) ? 0 : Fifty + 1;
 
-  // Step 6. Move the piece, promoting it if asked.
   const int moved = (flags & Promotion) ? move.PromotionPiece() : Piece[from];
   if (Color[to] != Empty) Lift(to);
   Lift(from);
   Place(to, Side, moved);
 
-  // Step 7. En passant: the captured pawn stands behind the target square.
+  // En passant: the captured pawn stands behind the target square.
   if (flags & EnPassantCapture) Lift(Side == White ? to + 8 : to - 8);
 
-  // Steps 8-9. Pass the move; refuse it if it left the mover's king attacked.
+  // Pseudo-legal until here: a move that leaves the mover's king attacked is taken back.
   Side ^= 1;
   OtherSide ^= 1;
   if (SideInCheck(OtherSide)) {

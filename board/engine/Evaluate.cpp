@@ -85,12 +85,12 @@ static_assert(FilesOf(Bit(8) | Bit(63)) == 0x81 && NeighbourFiles(0) == 2 && Nei
 }  // namespace
 
 int TEngine::Evaluate() const {
-  // Steps 1-2. Material and piece-square values are kept summed move by move. The pawn-file
+  // Material and piece-square values are kept summed move by move. The pawn-file
   // counters are read here as sets of files: "no pawn on the file" and "more than one".
   int score[2] = {pieceSquareSum_[White], pieceSquareSum_[Black]};
   const unsigned pawnFiles[2] = {FilesOf(pieces_[White][Pawn]), FilesOf(pieces_[Black][Pawn])};
 
-  // Step 3. Pawn structure and rook files.
+  // Pawn structure and rook files.
   for (int c = White; c <= Black; ++c) {
     const int o = 1 - c;
     const Bitboard ownPawns = pieces_[c][Pawn];
@@ -115,7 +115,7 @@ int TEngine::Evaluate() const {
     }
   }
 
-  // Step 4. From the side to move's point of view.
+  // The search is negamax: the score is always the side to move's.
   return score[Side] - score[OtherSide];
 }
 

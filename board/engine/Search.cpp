@@ -58,20 +58,20 @@ bool TEngine::AtCapacity() const {
 
 int TEngine::SearchNode(int alpha, int beta, int depth) {
   CountNode();
-  // Step 1. Stop requested?
   if (Stopped()) return 0;
-  // Step 2. Leaves go to the capture search.
+  // Leaves go to the capture search.
   if (depth == 0) return SearchCaptures(alpha, beta);
-  // Step 3. The line from here starts empty; at the limits of the arrays stand pat.
+  // The line from here starts empty; at the limits of the arrays stand pat.
   PVLength[Ply] = Ply;
   if (AtCapacity()) return Evaluate();
-  // Step 4. Check extension.
+  // A side in check has few replies: one ply more costs little and keeps forcing lines from
+  // being cut off too early.
   const bool inCheck = SideInCheck(Side);
   if (inCheck) ++depth;
-  // Steps 5-6. Moves, the previous line's move first.
+  // The previous iteration's line steers the ordering while this node lies on it.
   GenerateMoves();
   if (FollowPV) MarkPVMove();
-  // Step 7. Try them best-scored first.
+  // Best-scored first: a cut-off then comes as early as the ordering allows.
   bool anyLegal = false;
   for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
     if (Stopped()) break;
@@ -88,20 +88,18 @@ int TEngine::SearchNode(int alpha, int beta, int depth) {
       UpdateLine(move);
     }
   }
-  // Step 8. Mate or stalemate.
+  // No legal move: mate (the nearer, the worse) or stalemate.
   if (!anyLegal) return inCheck ? Ply - kMateScore : 0;
-  // Step 9. Fifty-move rule, counted from the root of this search.
+  // Fifty-move rule, counted from the root of this search.
   if (Fifty > kFiftyMoveLimit) return 0;
-  // Step 10.
   return alpha;
 }
 
 int TEngine::SearchCaptures(int alpha, int beta) {
   CountNode();
-  // Step 1.
   PVLength[Ply] = Ply;
   if (AtCapacity()) return Evaluate();
-  // Steps 2-3. In check every evasion is searched; otherwise stand pat on the evaluation.
+  // In check every evasion is searched; otherwise stand pat on the evaluation.
   const bool inCheck = SideInCheck(Side);
   if (inCheck) {
     GenerateMoves();
@@ -111,9 +109,9 @@ int TEngine::SearchCaptures(int alpha, int beta) {
     if (x > alpha) alpha = x;
     GenerateCaptures();
   }
-  // Step 4.
   if (FollowPV) MarkPVMove();
-  // Step 5. No stop test and no history here; the capture search has no depth limit.
+  // No stop test and no history here; the capture search has no depth limit, only the
+  // capacity test above.
   bool anyLegal = false;
   for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
     SelectMove(i);
@@ -128,7 +126,8 @@ int TEngine::SearchCaptures(int alpha, int beta) {
       UpdateLine(move);
     }
   }
-  // Steps 6-7.
+  // In check without an evasion is mate; otherwise alpha holds the best of standing pat and
+  // the captures.
   if (!anyLegal && inCheck) return Ply - kMateScore;
   return alpha;
 }

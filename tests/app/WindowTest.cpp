@@ -10,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "GameClock.h"
 #include "Sobre.h"
+#include "SpeedButton.h"
 
 namespace {
 
@@ -107,6 +108,17 @@ TEST_F(AppTest, F4SavesAndCtrlSClosesTheWindow) {
 
   QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(Window->isVisible());
+}
+
+TEST_F(AppTest, AltNOpensTheLevelMenuEveryTimeAndStartsNoNewGame) {
+  QSignalSpy newGame(Window->btNovo, &QAbstractButton::clicked);
+  for (int press = 0; press < 2; ++press) {  // a key claimed twice would alternate
+    QTest::keyClick(Window.get(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(Window->Nvel1->isVisible()) << "press " << press;
+    Window->Nvel1->hide();
+  }
+  EXPECT_EQ(newGame.count(), 0);
+  EXPECT_EQ(Window->btNovo->text(), "&Novo");
 }
 
 // A sequence of menu clicks and the settings it leaves: the check marks and the board agree.

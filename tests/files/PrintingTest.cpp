@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
+#include <vector>
 
 #include "PdfText.h"
 #include "Printing.h"
@@ -79,6 +80,22 @@ TEST_F(PrintingTest, ALongMoveListFillsThePrintableAreaPageAfterPage) {
     printed += page.Lines;
   }
   EXPECT_EQ(printed, lines) << "every line once, in order";
+}
+
+TEST_F(PrintingTest, AFontSizedInScreenPixelsPrintsAtItsScreenSize) {
+  QFont screen(QStringLiteral("DejaVu Sans"));
+  screen.setPixelSize(11);
+  QFont paper(QStringLiteral("DejaVu Sans"));
+  paper.setPointSizeF(11 * 72.0 / 96.0);
+  std::vector<std::size_t> pages;
+  for (const QFont& font : {screen, paper}) {
+    Document.setDefaultFont(font);
+    SetCentredLines(Document, MoveList(400));
+    ASSERT_EQ(Printer.PrintDocument(QString(), Document), QString());
+    pages.push_back(ReadPdf(Pdf).Pages.size());
+  }
+  EXPECT_GT(pages[1], 1u);
+  EXPECT_EQ(pages[0], pages[1]) << "the same lines fill the same pages";
 }
 
 TEST_F(PrintingTest, TheWindowPrintsAtItsScreenSizeInTheTopLeftCorner) {

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QListWidget>
 #include <cstdio>
 
 #include "ChessBrd.h"
