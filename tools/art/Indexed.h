@@ -7,14 +7,14 @@
 namespace art {
 
 // The sixteen colours of the classic VGA palette; the outline sets and their greys use it.
-QList<QRgb> vgaPalette();
+QList<QRgb> VgaPalette();
 
 // Maps every pixel to the nearest palette entry (alpha ignored), giving an indexed image
 // whose colour table is exactly `palette`.
-QImage toIndexed(const QImage& image, const QList<QRgb>& palette);
+QImage ToIndexed(const QImage& image, const QList<QRgb>& palette);
 
 // Writes a PNG that depends on the pixels alone (no text chunks, fixed resolution),
 // so regenerating gives byte-identical files. Returns false when the file cannot be written.
-bool savePng(QImage image, const QString& path);
+bool SavePng(QImage image, const QString& path);
 
 }  // namespace art

@@ -1,13 +1,12 @@
 #include "PieceSets.h"
 
-#include "Indexed.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <functional>
+
+#include "Indexed.h"
 
 namespace art {
 namespace {
@@ -17,228 +16,236 @@ constexpr double kDesignBox = 100.0;
 // Paints a piece into a transparent s x s cell through `paint` (design units) and makes
 // the edge hard: a pixel at least half covered belongs to the piece, with its own colour
 // rather than a blend with the background, because the board's masks are one-bit.
-QImage paintedCell(int size, const std::function<void(QPainter&)>& paint) {
-    QImage cell(size, size, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
-    {
-        QPainter painter(&cell);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kDesignBox, size / kDesignBox);
-        paint(painter);
+QImage PaintedCell(int size, const std::function<void(QPainter&)>& paint) {
+  QImage cell(size, size, QImage::Format_ARGB32_Premultiplied);
+  cell.fill(Qt::transparent);
+  {
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / kDesignBox, size / kDesignBox);
+    paint(painter);
+  }
+  QImage hard(size, size, QImage::Format_ARGB32);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QRgb pixel = qUnpremultiply(cell.pixel(x, y));
+      hard.setPixel(x, y, qAlpha(pixel) >= 128 ? (pixel | 0xff000000u) : 0u);
     }
-    QImage hard(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb pixel = qUnpremultiply(cell.pixel(x, y));
-            hard.setPixel(x, y, qAlpha(pixel) >= 128 ? (pixel | 0xff000000u) : 0u);
-        }
-    return hard;
+  return hard;
 }
 
 // Pen width in design units for a line `pixels` wide on a cell of `size` pixels.
-double designWidth(double pixels, int size) { return pixels * kDesignBox / size; }
+double DesignWidth(double pixels, int size) { return pixels * kDesignBox / size; }
 
 // Black-and-white drawing: white pieces are white with black lines; black pieces are
 // black with white lines between their parts and a white line just inside their edge, so
 // their shape still reads on dark squares. Smoothed edges are pushed to pure black or
 // white, leaning to the lines, so thin lines stay whole and the drawing stays crisp.
-QImage outlineCell(Kind kind, bool black, int size) {
-    const PieceShape shape = pieceShape(kind);
-    const double line = designWidth(std::max(1.0, size / 34.0), size);
-    const auto pen = [line](QColor colour, double widthInLines) {
-        return QPen(colour, widthInLines * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    };
-    QImage cell = paintedCell(size, [&](QPainter& painter) {
-        const QColor fill = black ? Qt::black : Qt::white;
-        const QColor ink = black ? Qt::white : Qt::black;
-        for (const Part& part : shape.parts) {
-            painter.setPen(pen(ink, 1));
-            painter.setBrush(fill);
-            painter.drawPath(part.path);
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(pen(ink, 1));
-        painter.drawPath(shape.details);
-        if (black) {
-            const QPainterPath silhouette = shape.silhouette();
-            painter.setClipPath(silhouette);
-            painter.setPen(pen(Qt::white, 3.2));
-            painter.drawPath(silhouette);
-            painter.setClipping(false);
-            painter.setPen(pen(Qt::black, 2));
-            painter.drawPath(silhouette);
-        }
-    });
-    const int inkThreshold = black ? (size < 64 ? 200 : 150) : 156;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb pixel = cell.pixel(x, y);
-            if (qAlpha(pixel) != 255) continue;
-            cell.setPixel(x, y, qGray(pixel) >= inkThreshold ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-        }
-    return cell;
+QImage OutlineCell(Kind kind, bool black, int size) {
+  const PieceShape shape = ShapeOf(kind);
+  const double line = DesignWidth(std::max(1.0, size / 34.0), size);
+  const auto pen = [line](QColor colour, double widthInLines) {
+    return QPen(colour, widthInLines * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  };
+  QImage cell = PaintedCell(size, [&](QPainter& painter) {
+    const QColor fill = black ? Qt::black : Qt::white;
+    const QColor ink = black ? Qt::white : Qt::black;
+    for (const Part& part : shape.Parts) {
+      painter.setPen(pen(ink, 1));
+      painter.setBrush(fill);
+      painter.drawPath(part.Path);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen(ink, 1));
+    painter.drawPath(shape.Details);
+    if (black) {
+      const QPainterPath silhouette = shape.Silhouette();
+      painter.setClipPath(silhouette);
+      painter.setPen(pen(Qt::white, 3.2));
+      painter.drawPath(silhouette);
+      painter.setClipping(false);
+      painter.setPen(pen(Qt::black, 2));
+      painter.drawPath(silhouette);
+    }
+  });
+  const int inkThreshold = black ? (size < 64 ? 200 : 150) : 156;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QRgb pixel = cell.pixel(x, y);
+      if (qAlpha(pixel) != 255) continue;
+      cell.setPixel(x, y, qGray(pixel) >= inkThreshold ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+  return cell;
 }
 
 // Grey levels of a lit piece; the coloured sets map them onto their own colours.
 struct Tones {
-    int shadow;     // the side turned away from the light
-    int highlight;  // where the light falls
-    int outline;    // the edge of every part
-    int detail;     // eye, slit and mane lines
+  int Shadow;     // the side turned away from the light
+  int Highlight;  // where the light falls
+  int Outline;    // the edge of every part
+  int Detail;     // eye, slit and mane lines
 };
 
-QBrush lighting(const Part& part, const Tones& tones) {
-    const QRectF box = part.path.boundingRect();
-    const QColor shadow(tones.shadow, tones.shadow, tones.shadow);
-    const QColor highlight(tones.highlight, tones.highlight, tones.highlight);
-    const int mid = (tones.shadow + 2 * tones.highlight) / 3;
-    if (part.solid == Solid::Ball) {
-        QRadialGradient gradient(box.center(), std::max(box.width(), box.height()) * 0.75,
-                                 box.center() - QPointF(box.width() * 0.2, box.height() * 0.25));
-        gradient.setColorAt(0.0, highlight);
-        gradient.setColorAt(1.0, shadow);
-        return gradient;
-    }
-    QLinearGradient gradient(box.left(), 0, box.right(), 0);
-    gradient.setColorAt(0.0, shadow);
-    gradient.setColorAt(0.33, highlight);
-    gradient.setColorAt(0.75, QColor(mid, mid, mid));
+QBrush Lighting(const Part& part, const Tones& tones) {
+  const QRectF box = part.Path.boundingRect();
+  const QColor shadow(tones.Shadow, tones.Shadow, tones.Shadow);
+  const QColor highlight(tones.Highlight, tones.Highlight, tones.Highlight);
+  const int mid = (tones.Shadow + 2 * tones.Highlight) / 3;
+  if (part.Form == Solid::Ball) {
+    QRadialGradient gradient(box.center(), std::max(box.width(), box.height()) * 0.75,
+                             box.center() - QPointF(box.width() * 0.2, box.height() * 0.25));
+    gradient.setColorAt(0.0, highlight);
     gradient.setColorAt(1.0, shadow);
     return gradient;
+  }
+  QLinearGradient gradient(box.left(), 0, box.right(), 0);
+  gradient.setColorAt(0.0, shadow);
+  gradient.setColorAt(0.33, highlight);
+  gradient.setColorAt(0.75, QColor(mid, mid, mid));
+  gradient.setColorAt(1.0, shadow);
+  return gradient;
 }
 
-void paintLit(QPainter& painter, const PieceShape& shape, const Tones& tones, double line) {
-    const QColor outline(tones.outline, tones.outline, tones.outline);
-    const QColor detail(tones.detail, tones.detail, tones.detail);
-    for (const Part& part : shape.parts) {
-        painter.setPen(QPen(outline, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(lighting(part, tones));
-        painter.drawPath(part.path);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(detail, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(shape.details);
+void PaintLit(QPainter& painter, const PieceShape& shape, const Tones& tones, double line) {
+  const QColor outline(tones.Outline, tones.Outline, tones.Outline);
+  const QColor detail(tones.Detail, tones.Detail, tones.Detail);
+  for (const Part& part : shape.Parts) {
+    painter.setPen(QPen(outline, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Lighting(part, tones));
+    painter.drawPath(part.Path);
+  }
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(detail, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(shape.Details);
 }
 
 constexpr Tones kIvory{150, 255, 70, 90};
 constexpr Tones kEbony{12, 120, 0, 170};
 
 // A piece lit from the upper left: turned parts shade across their width, balls radially.
-QImage shadedCell(Kind kind, int size, const Tones& tones) {
-    const PieceShape shape = pieceShape(kind);
-    return paintedCell(size, [&](QPainter& painter) { paintLit(painter, shape, tones, designWidth(1.0, size)); });
+QImage ShadedCell(Kind kind, int size, const Tones& tones) {
+  const PieceShape shape = ShapeOf(kind);
+  return PaintedCell(size,
+                     [&](QPainter& painter) { PaintLit(painter, shape, tones, DesignWidth(1.0, size)); });
 }
 
 using CellPainter = std::function<QImage(Kind, bool black)>;
 using Background = std::function<QRgb(int column, int row)>;
 
 // Lays out the twelve cells and their masks; `width` may be less than six cells.
-QImage assemble(int width, int size, const CellPainter& cellOf, const Background& background) {
-    QImage sheet(width, 4 * size, QImage::Format_RGB32);
-    for (int colour = 0; colour < 2; ++colour) {
-        for (int column = 0; column < 6; ++column) {
-            const QImage cell = cellOf(kAllKinds[column], colour == 1);
-            const int imageRow = 2 * colour;
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size && column * size + x < width; ++x) {
-                    const QRgb pixel = x < cell.width() ? cell.pixel(x, y) : 0u;
-                    const bool piece = qAlpha(pixel) == 255;
-                    sheet.setPixel(column * size + x, imageRow * size + y,
-                                   piece ? pixel : background(column, imageRow));
-                    sheet.setPixel(column * size + x, (imageRow + 1) * size + y,
-                                   piece ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-                }
+QImage Assemble(int width, int size, const CellPainter& cellOf, const Background& background) {
+  QImage sheet(width, 4 * size, QImage::Format_RGB32);
+  for (int colour = 0; colour < 2; ++colour) {
+    for (int column = 0; column < 6; ++column) {
+      const QImage cell = cellOf(kAllKinds[column], colour == 1);
+      const int imageRow = 2 * colour;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size && column * size + x < width; ++x) {
+          const QRgb pixel = x < cell.width() ? cell.pixel(x, y) : 0u;
+          const bool piece = qAlpha(pixel) == 255;
+          sheet.setPixel(column * size + x, imageRow * size + y,
+                         piece ? pixel : background(column, imageRow));
+          sheet.setPixel(column * size + x, (imageRow + 1) * size + y,
+                         piece ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }
-    return sheet;
+  }
+  return sheet;
 }
 
-QRgb white(int, int) { return qRgb(255, 255, 255); }
+QRgb White(int, int) { return qRgb(255, 255, 255); }
 
-QImage outlineSet(int width, int size) {
-    return toIndexed(assemble(width, size, [size](Kind kind, bool black) { return outlineCell(kind, black, size); },
-                              white),
-                     vgaPalette());
+QImage OutlineSet(int width, int size) {
+  return ToIndexed(
+      Assemble(
+          width, size, [size](Kind kind, bool black) { return OutlineCell(kind, black, size); }, White),
+      VgaPalette());
 }
 
 // Colour of a wood at a grey level: from a dark edge through the wood's body colour to a
 // pale highlight.
-QRgb woodRamp(int level, QRgb edge, QRgb body, QRgb shine) {
-    const double t = level / 255.0;
-    const auto mix = [](int a, int b, double f) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    const QRgb from = t < 0.75 ? edge : body;
-    const QRgb to = t < 0.75 ? body : shine;
-    const double f = t < 0.75 ? t / 0.75 : (t - 0.75) / 0.25;
-    return qRgb(mix(qRed(from), qRed(to), f), mix(qGreen(from), qGreen(to), f), mix(qBlue(from), qBlue(to), f));
+QRgb WoodRamp(int level, QRgb edge, QRgb body, QRgb shine) {
+  const double t = level / 255.0;
+  const auto mix = [](int a, int b, double f) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+  const QRgb from = t < 0.75 ? edge : body;
+  const QRgb to = t < 0.75 ? body : shine;
+  const double f = t < 0.75 ? t / 0.75 : (t - 0.75) / 0.25;
+  return qRgb(mix(qRed(from), qRed(to), f), mix(qGreen(from), qGreen(to), f), mix(qBlue(from), qBlue(to), f));
 }
 
-constexpr QRgb kCreamEdge = qRgb(92, 58, 28), kCreamBody = qRgb(232, 205, 150), kCreamShine = qRgb(255, 244, 214);
+constexpr QRgb kCreamEdge = qRgb(92, 58, 28), kCreamBody = qRgb(232, 205, 150),
+               kCreamShine = qRgb(255, 244, 214);
 constexpr QRgb kRedEdge = qRgb(40, 6, 4), kRedBody = qRgb(168, 38, 22), kRedShine = qRgb(236, 128, 92);
 constexpr int kWoodLevels = 127;
 
-int woodLevel(int grey) { return grey * (kWoodLevels - 1) / 255; }
+int WoodLevel(int grey) { return grey * (kWoodLevels - 1) / 255; }
 
 // Turned wood: the grey shading takes faint rings across the piece, then the cream or red
 // wood colour.
-QImage woodenCell(Kind kind, bool black, int size) {
-    QImage cell = shadedCell(kind, size, Tones{70, 235, 20, 30});
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QRgb pixel = cell.pixel(x, y);
-            if (qAlpha(pixel) != 255) continue;
-            const double ring = 0.5 + 0.5 * std::sin(y * 1.7 + 1.3 * std::sin(x * 0.35 + y * 0.11));
-            const int grey = static_cast<int>(qGray(pixel) * (1.0 - 0.08 * ring));
-            const int level = woodLevel(grey) * 255 / (kWoodLevels - 1);
-            cell.setPixel(x, y, black ? woodRamp(level, kRedEdge, kRedBody, kRedShine)
-                                      : woodRamp(level, kCreamEdge, kCreamBody, kCreamShine));
-        }
-    return cell;
+QImage WoodenCell(Kind kind, bool black, int size) {
+  QImage cell = ShadedCell(kind, size, Tones{70, 235, 20, 30});
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const QRgb pixel = cell.pixel(x, y);
+      if (qAlpha(pixel) != 255) continue;
+      const double ring = 0.5 + 0.5 * std::sin(y * 1.7 + 1.3 * std::sin(x * 0.35 + y * 0.11));
+      const int grey = static_cast<int>(qGray(pixel) * (1.0 - 0.08 * ring));
+      const int level = WoodLevel(grey) * 255 / (kWoodLevels - 1);
+      cell.setPixel(x, y,
+                    black ? WoodRamp(level, kRedEdge, kRedBody, kRedShine)
+                          : WoodRamp(level, kCreamEdge, kCreamBody, kCreamShine));
+    }
+  return cell;
 }
 
-QImage woodenSet() {
-    constexpr int kSize = 36;
-    QList<QRgb> palette;
-    for (int i = 0; i < kWoodLevels; ++i) {
-        const int level = i * 255 / (kWoodLevels - 1);
-        palette << woodRamp(level, kCreamEdge, kCreamBody, kCreamShine) << woodRamp(level, kRedEdge, kRedBody, kRedShine);
-    }
-    palette << qRgb(255, 255, 255) << qRgb(0, 0, 0);
-    return toIndexed(assemble(6 * kSize, kSize, [](Kind kind, bool black) { return woodenCell(kind, black, kSize); },
-                              white),
-                     palette);
+QImage WoodenSet() {
+  constexpr int kSize = 36;
+  QList<QRgb> palette;
+  for (int i = 0; i < kWoodLevels; ++i) {
+    const int level = i * 255 / (kWoodLevels - 1);
+    palette << WoodRamp(level, kCreamEdge, kCreamBody, kCreamShine)
+            << WoodRamp(level, kRedEdge, kRedBody, kRedShine);
+  }
+  palette << qRgb(255, 255, 255) << qRgb(0, 0, 0);
+  return ToIndexed(
+      Assemble(
+          6 * kSize, kSize, [](Kind kind, bool black) { return WoodenCell(kind, black, kSize); }, White),
+      palette);
 }
 
 // Shaded ivory-white and ebony pieces in greys, standing on cells of brown and pale green.
-QImage shadedSet() {
-    constexpr int kSize = 40;
-    constexpr QRgb kBrown = qRgb(128, 80, 40), kPaleGreen = qRgb(200, 232, 190);
-    QList<QRgb> palette{kBrown, kPaleGreen};
-    for (int grey = 0; grey < 254; ++grey) {
-        const int level = grey * 255 / 253;
-        palette << qRgb(level, level, level);
-    }
-    const auto cellOf = [](Kind kind, bool black) { return shadedCell(kind, kSize, black ? kEbony : kIvory); };
-    const auto background = [](int column, int row) { return (column + row / 2) % 2 == 0 ? kBrown : kPaleGreen; };
-    return toIndexed(assemble(6 * kSize, kSize, cellOf, background), palette);
+QImage ShadedSet() {
+  constexpr int kSize = 40;
+  constexpr QRgb kBrown = qRgb(128, 80, 40), kPaleGreen = qRgb(200, 232, 190);
+  QList<QRgb> palette{kBrown, kPaleGreen};
+  for (int grey = 0; grey < 254; ++grey) {
+    const int level = grey * 255 / 253;
+    palette << qRgb(level, level, level);
+  }
+  const auto cellOf = [](Kind kind, bool black) { return ShadedCell(kind, kSize, black ? kEbony : kIvory); };
+  const auto background = [](int column, int row) {
+    return (column + row / 2) % 2 == 0 ? kBrown : kPaleGreen;
+  };
+  return ToIndexed(Assemble(6 * kSize, kSize, cellOf, background), palette);
 }
 
 }  // namespace
 
-void paintLitPiece(QPainter& painter, Kind kind, bool black) {
-    paintLit(painter, pieceShape(kind), black ? kEbony : kIvory, 1.2);
+void PaintLitPiece(QPainter& painter, Kind kind, bool black) {
+  PaintLit(painter, ShapeOf(kind), black ? kEbony : kIvory, 1.2);
 }
 
-std::vector<PieceSet> drawPieceSets() {
-    std::vector<PieceSet> sets;
-    // The smallest set is two pixels narrower than six cells: its king is 14 pixels wide.
-    sets.push_back({"SET16", toIndexed(assemble(94, 16, pixelPiece, white), vgaPalette())});
-    sets.push_back({"SET32", outlineSet(192, 32)});
-    sets.push_back({"SET40", outlineSet(240, 40)});
-    sets.push_back({"SET64", outlineSet(384, 64)});
-    sets.push_back({"SET80", outlineSet(480, 80)});
-    sets.push_back({"SETCM36", woodenSet()});
-    sets.push_back({"SETVELMOR40", shadedSet()});
-    return sets;
+std::vector<PieceSet> DrawPieceSets() {
+  std::vector<PieceSet> sets;
+  // The smallest set is two pixels narrower than six cells: its king is 14 pixels wide.
+  sets.push_back({"SET16", ToIndexed(Assemble(94, 16, PixelPiece, White), VgaPalette())});
+  sets.push_back({"SET32", OutlineSet(192, 32)});
+  sets.push_back({"SET40", OutlineSet(240, 40)});
+  sets.push_back({"SET64", OutlineSet(384, 64)});
+  sets.push_back({"SET80", OutlineSet(480, 80)});
+  sets.push_back({"SETCM36", WoodenSet()});
+  sets.push_back({"SETVELMOR40", ShadedSet()});
+  return sets;
 }
 
 }  // namespace art

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "PieceShapes.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <vector>
+
+#include "PieceShapes.h"
 
 namespace art {
 
@@ -14,17 +13,17 @@ namespace art {
 // pieces, their masks) and six columns (pawn, knight, bishop, rook, queen, king).
 // In a mask cell black is the piece and white lets the board show through.
 struct PieceSet {
-    QString name;  // the resource name, e.g. "SET40"
-    QImage image;  // indexed: 16 colours for the outline sets, 256 for the coloured ones
+  QString Name;  // the resource name, e.g. "SET40"
+  QImage Image;  // indexed: 16 colours for the outline sets, 256 for the coloured ones
 };
 
-std::vector<PieceSet> drawPieceSets();
+std::vector<PieceSet> DrawPieceSets();
 
 // Paints a lit ivory or ebony piece in design units (100 x 100 box) with soft edges, for
 // pictures that are not bound to one-bit masks.
-void paintLitPiece(QPainter& painter, Kind kind, bool black);
+void PaintLitPiece(QPainter& painter, Kind kind, bool black);
 
 // A 16 x 16 hand-set picture of a piece (the king only 14 pixels wide), with binary alpha.
-QImage pixelPiece(Kind kind, bool black);
+QImage PixelPiece(Kind kind, bool black);
 
 }  // namespace art

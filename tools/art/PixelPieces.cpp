@@ -1,6 +1,6 @@
-#include "PieceSets.h"
-
 #include <array>
+
+#include "PieceSets.h"
 
 namespace art {
 namespace {
@@ -115,39 +115,47 @@ constexpr Picture kKing = {
     ".............."};
 // clang-format on
 
-const Picture& pictureOf(Kind kind) {
-    switch (kind) {
-    case Kind::Pawn: return kPawn;
-    case Kind::Knight: return kKnight;
-    case Kind::Bishop: return kBishop;
-    case Kind::Rook: return kRook;
-    case Kind::Queen: return kQueen;
-    case Kind::King: return kKing;
-    }
-    return kPawn;
+const Picture& PictureOf(Kind kind) {
+  switch (kind) {
+    case Kind::Pawn:
+      return kPawn;
+    case Kind::Knight:
+      return kKnight;
+    case Kind::Bishop:
+      return kBishop;
+    case Kind::Rook:
+      return kRook;
+    case Kind::Queen:
+      return kQueen;
+    case Kind::King:
+      return kKing;
+  }
+  return kPawn;
 }
 
 }  // namespace
 
-QImage pixelPiece(Kind kind, bool black) {
-    const Picture& picture = pictureOf(kind);
-    const int height = static_cast<int>(picture.size());
-    const int width = static_cast<int>(std::char_traits<char>::length(picture[0]));
-    const auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < width && y < height && picture[y][x] != '.';
-    };
-    QImage cell(width, height, QImage::Format_ARGB32);
-    cell.fill(Qt::transparent);
-    const QRgb ink = black ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    const QRgb fill = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!inside(x, y)) continue;
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-            if (edge) cell.setPixel(x, y, qRgb(0, 0, 0));
-            else cell.setPixel(x, y, picture[y][x] == '+' ? ink : fill);
-        }
-    return cell;
+QImage PixelPiece(Kind kind, bool black) {
+  const Picture& picture = PictureOf(kind);
+  const int height = static_cast<int>(picture.size());
+  const int width = static_cast<int>(std::char_traits<char>::length(picture[0]));
+  const auto inside = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && picture[y][x] != '.';
+  };
+  QImage cell(width, height, QImage::Format_ARGB32);
+  cell.fill(Qt::transparent);
+  const QRgb ink = black ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+  const QRgb fill = black ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (!inside(x, y)) continue;
+      const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      if (edge)
+        cell.setPixel(x, y, qRgb(0, 0, 0));
+      else
+        cell.setPixel(x, y, picture[y][x] == '+' ? ink : fill);
+    }
+  return cell;
 }
 
 }  // namespace art

@@ -3,24 +3,24 @@
 //
 //   zarquel_sound <sounds-dir>
 
+#include <cstdio>
+
 #include "Sounds.h"
 #include "Wave.h"
 
-#include <cstdio>
-
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <sounds-dir>\n", argv[0]);
-        return 2;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <sounds-dir>\n", argv[0]);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  bool ok = true;
+  for (const sound::Sound& s : sound::GameSounds()) {
+    const std::string path = folder + "/" + s.FileName;
+    if (!sound::WriteWave(path, s.Samples, s.Peak)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      ok = false;
     }
-    const std::string folder = argv[1];
-    bool ok = true;
-    for (const sound::Sound& s : sound::gameSounds()) {
-        const std::string path = folder + "/" + s.fileName;
-        if (!sound::writeWave(path, s.samples, s.peak)) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            ok = false;
-        }
-    }
-    return ok ? 0 : 1;
+  }
+  return ok ? 0 : 1;
 }
