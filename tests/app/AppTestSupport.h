@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ChessBrd.h"
+#include "RowName.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "MediaPlayer.h"
@@ -150,13 +151,6 @@ class AppTest : public ::testing::Test {
   TChessBrd* Board = nullptr;
 };
 
-/// Names the rows of a table-driven test after their `name` field.
-struct RowName {
-  template <class Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
 
 // Positions as 64 piece letters, rank 8 first, file a first.
 inline constexpr const char* kAfterE4 =

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "BoardTestSupport.h"
+#include "RowName.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ const PointCase kPoints[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Points, PointToSquare, ::testing::ValuesIn(kPoints),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 struct SizeCase {
   const char* name;
@@ -136,7 +137,7 @@ const SizeCase kSizes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeFromControl, ::testing::ValuesIn(kSizes),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 TEST(BoardGeometry, WritingTheSquareSizeMovesTheBoardHalfwayOnTheNextPaint) {
   TChessBrd board(nullptr, true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "RowName.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const LetterCase kLetters[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Letters, LetterToImage, ::testing::ValuesIn(kLetters),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 struct SetCase {
   const char* name;
@@ -63,7 +64,7 @@ const SetCase kSets[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, BuiltInSet, ::testing::ValuesIn(kSets),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 TEST(BuiltInSet, TheNarrowSixteenPixelKingIsSeeThroughPastTheBitmap) {
   TChessBrd board(nullptr, true);

@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Notation.h"
+#include "RowName.h"
 
 namespace engine::testing {
 
@@ -48,13 +49,6 @@ template <class Row>
 requires requires(const Row& row) { std::string(row.name); }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-/// Test-name suffix of a table row: its `name` field.
-struct RowName {
-  template <class Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
 
 /// Full path of a file in the golden-data folder.
 std::string GoldenPath(const std::string& file);

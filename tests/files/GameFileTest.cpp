@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "GameFile.h"
+#include "RowName.h"
 
 namespace {
 
@@ -125,6 +126,6 @@ const TextCase kTexts[] = {
     {"SingleByteCodePage", "\xe9\xe7", QStringLiteral("\u00e9\u00e7")},
 };
 INSTANTIATE_TEST_SUITE_P(Files, GameFileText, ::testing::ValuesIn(kTexts),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MediaPlayer.h"
+#include "RowName.h"
 
 namespace {
 
@@ -184,6 +185,6 @@ const OpenFailure kOpenFailures[] = {
     {"NoSoundFont", false, false, true},
 };
 INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerOpenFailure, ::testing::ValuesIn(kOpenFailures),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 }  // namespace

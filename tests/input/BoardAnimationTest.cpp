@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "HostedBoard.h"
+#include "RowName.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_P(Slides, MoveTheImageOnePixelAStepBetweenTheSquaresCorners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, Slides, ::testing::ValuesIn(kSlides),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName());
 
 class BoardAnimation : public HostedBoard {};
 

@@ -18,6 +18,7 @@
 
 #include "ChessBrd.h"
 #include "GameRecord.h"
+#include "RowName.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ constexpr int kSettleMs = 100;      // time given to a thread that should do not
 
 using MovePair = std::pair<Square, Square>;
 
-template <class Case>
-std::string RowName(const testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 bool OnUserInterfaceThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
@@ -152,7 +149,7 @@ TEST_P(IdleBoard, ParksItsThreadInsteadOfCycling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thinking, IdleBoard, testing::ValuesIn(kIdleCases),
-                         RowName<IdleCase>);
+                         RowName());
 
 struct DepthCase {
   const char* name;
@@ -171,7 +168,7 @@ TEST_P(SearchDepthProperty, IsClampedToOneToEight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thinking, SearchDepthProperty, testing::ValuesIn(kDepthCases),
-                         RowName<DepthCase>);
+                         RowName());
 
 TEST_F(BoardLink, AStopEndsADeepSearchWithoutAMoveAndTheSamePlayerValueRestartsIt) {
   board->SetSearchDepth(8);
@@ -249,7 +246,7 @@ TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thinking, StopInsideHandBack, testing::ValuesIn(kHandBackStopCases),
-                         RowName<HandBackStopCase>);
+                         RowName());
 
 // With the game over (a draw for want of mating material), changes do not stop the thread.
 // Black's only move a8-a7 is searched; meanwhile the position changes to one where that move
@@ -294,6 +291,6 @@ TEST_P(DestroyBoard, EndsTheThreadWhichNeverTouchesTheBoardAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thinking, DestroyBoard, testing::ValuesIn(kDestroyCases),
-                         RowName<DestroyCase>);
+                         RowName());
 
 }  // namespace
