@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ChessBrd.h"
+#include "WoodLook.h"
 #include "GameClock.h"
 #include "Panel.h"
 #include "Sobre.h"
@@ -123,14 +124,7 @@ void TfrmPrin::createBoard() {
   ChessBrd1->SetSearchDepth(1);
   ChessBrd1->SetSizeOfBorder(24);
   ChessBrd1->SetSizeOfSquare(40);
-  ChessBrd1->SetSquareColorDark(16711808);
-  ChessBrd1->SetSquareColorLight(8421440);
-  TBitmap wood;
-  wood.LoadFromResource(QStringLiteral("WOOD_DARK"));
-  ChessBrd1->SetSquareDark(&wood);
-  wood.LoadFromResource(QStringLiteral("WOOD_LIGHT"));
-  ChessBrd1->SetSquareLight(&wood);
-  ChessBrd1->SetStandardSize(StandardSet::SizeVelmor40);
+  UseWoodLook(*ChessBrd1);
   ChessBrd1->SetWhiteOnTop(false);
   ChessBrd1->SetWhiteToMove(true);
   ChessBrd1->SetThinkingPriority(tpNormal);

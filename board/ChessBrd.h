@@ -30,29 +30,8 @@ enum class StandardSet : std::uint8_t { Size16, Size32, Size40, Size64, Size80, 
 /// The borders that show coordinates: rank digits West and East, file letters North and South.
 enum class DisplayCoords : std::uint8_t { West, North, East, South };
 
-class CoordSet {
- public:
-  constexpr CoordSet() = default;
-  constexpr CoordSet(std::initializer_list<DisplayCoords> members) {
-    for (DisplayCoords m : members) Include(m);
-  }
-  static constexpr CoordSet FromBits(std::uint8_t bits) {
-    CoordSet s;
-    s.bits_ = static_cast<std::uint8_t>(bits & 15);
-    return s;
-  }
-  constexpr std::uint8_t Bits() const { return bits_; }
-  constexpr bool Contains(DisplayCoords c) const { return (bits_ & Bit(c)) != 0; }
-  constexpr void Include(DisplayCoords c) { bits_ = static_cast<std::uint8_t>(bits_ | Bit(c)); }
-  constexpr void Exclude(DisplayCoords c) { bits_ = static_cast<std::uint8_t>(bits_ & ~Bit(c)); }
-  constexpr bool operator==(const CoordSet&) const = default;
-
- private:
-  static constexpr std::uint8_t Bit(DisplayCoords c) {
-    return static_cast<std::uint8_t>(1u << static_cast<int>(c));
-  }
-  std::uint8_t bits_ = 0;  // bit 0 West, 1 North, 2 East, 3 South
-};
+/// Bit 0 West, 1 North, 2 East, 3 South.
+using CoordSet = FlagSet<DisplayCoords, 4>;
 
 class TChessBrd : public TGraphicControl, public TChessGame {
  public:

@@ -6,11 +6,6 @@
 #include "ChessBrd.h"
 #include "ChessThread.h"
 
-namespace {
-constexpr int kMinSearchDepth = 1;
-constexpr int kMaxSearchDepth = 8;
-}  // namespace
-
 void TChessBrd::CreateThread() {
   FThread = std::make_unique<TChessThread>(TChessThread::Links{
       *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FThinkingPriority, [this] { EndCycle(); }});
@@ -61,7 +56,7 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
   StartThinking();
 }
 
-void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, kMinSearchDepth, kMaxSearchDepth); }
+void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, engine::kMinSearchDepth, engine::kMaxSearchDepth); }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;

@@ -22,7 +22,7 @@
 
 #include "ChessGame.h"
 #include "Thread.h"
-#include "engine/Engine.h"
+#include "Engine.h"
 
 class TChessThread final : public TThread {
  public:

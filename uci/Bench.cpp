@@ -6,32 +6,11 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/Notation.h"
+#include "Engine.h"
+#include "Notation.h"
+#include "SignaturePositions.h"
 
 namespace uci {
-
-namespace {
-
-constexpr int kBenchDepth = 6;
-
-// Openings, middlegames with both castlings, tactical positions and endgames.
-constexpr const char* kSuite[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-    "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
-    "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
-    "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
-    "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 0 8",
-    "2kr3r/pp1q1ppp/2n1bn2/2bp4/3P4/2NBBN2/PPQ2PPP/R3K2R w KQ - 0 11",
-    "8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1",
-    "8/8/4k3/8/2pR4/2P5/4K3/8 w - - 0 1",
-    "1K1k4/1P6/8/8/8/8/r7/2R5 w - - 0 1",
-};
-
-}  // namespace
 
 BenchResult RunBench(const std::function<void(const std::string&)>& write) {
   BenchResult result;
@@ -39,14 +18,14 @@ BenchResult RunBench(const std::function<void(const std::string&)>& write) {
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
   int number = 0;
-  for (const char* fen : kSuite) {
+  for (const auto& [name, fen] : engine::SignaturePositions()) {
     std::string error;
-    const auto setup = engine::ParseFen(fen, error);
+    const auto setup = engine::ParseFen(fen, error);  // the table's texts are valid
     auto searcher = std::make_unique<engine::TEngine>();  // fresh, so the figures never drift
     searcher->ChooseMove(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant,
-                         kBenchDepth, stop);
+                         engine::kSignatureDepth, stop);
     result.nodes += searcher->Nodes();
-    write("info string bench position " + std::to_string(++number) + " bestmove " +
+    write("info string bench position " + std::to_string(++number) + " " + name + " bestmove " +
           engine::MoveText(searcher->ChosenMove()) + " score " + std::to_string(searcher->RootScore()) +
           " nodes " + std::to_string(searcher->Nodes()));
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The benchmark: a fixed suite of positions searched to a fixed depth by fresh engines,
-// reporting the total nodes (a signature of the search: it changes only when the engine's
-// play changes), the time and the nodes per second.
+// The benchmark: the search signature's positions searched to its deepest recorded depth by
+// fresh engines, reporting the total nodes (it changes only when the engine's play changes,
+// and a test holds it to the recorded signature), the time and the nodes per second.
 
 #include <cstdint>
 #include <functional>

@@ -127,7 +127,7 @@ void UciSession::HandleUci() {
   Write("id name Zarquel");
   Write("id author the Zarquel developers");
   Write("option name SearchDepth type spin default " + std::to_string(kDefaultSearchDepth) + " min " +
-        std::to_string(kMinSearchDepth) + " max " + std::to_string(kMaxSearchDepth));
+        std::to_string(engine::kMinSearchDepth) + " max " + std::to_string(engine::kMaxSearchDepth));
   Write("uciok");
 }
 
@@ -199,7 +199,7 @@ void UciSession::HandleGo(const std::vector<std::string>& words) {
       RunPerft(*value);
       return;
     }
-    if (word == "depth") depth = std::clamp(*value, kMinSearchDepth, kMaxSearchDepth);
+    if (word == "depth") depth = std::clamp(*value, engine::kMinSearchDepth, engine::kMaxSearchDepth);
   }
   StartSearch(depth);
 }
@@ -219,9 +219,10 @@ void UciSession::HandleSetOption(const std::vector<std::string>& words) {
     Inform("setoption refused: SearchDepth needs a whole number");
     return;
   }
-  searchDepth_ = std::clamp(*value, kMinSearchDepth, kMaxSearchDepth);
+  searchDepth_ = std::clamp(*value, engine::kMinSearchDepth, engine::kMaxSearchDepth);
   if (searchDepth_ != *value)
-    Inform("SearchDepth set to " + std::to_string(searchDepth_) + " (range 1 to 8)");
+    Inform("SearchDepth set to " + std::to_string(searchDepth_) + " (range " + std::to_string(engine::kMinSearchDepth) +
+           " to " + std::to_string(engine::kMaxSearchDepth) + ")");
 }
 
 void UciSession::HandleStop() {

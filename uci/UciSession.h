@@ -11,16 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Notation.h"
+#include "Engine.h"
+#include "Notation.h"
 
 namespace uci {
 
 class UciSession {
  public:
   static constexpr int kDefaultSearchDepth = 5;
-  static constexpr int kMinSearchDepth = 1;
-  static constexpr int kMaxSearchDepth = 8;
 
   explicit UciSession(std::ostream& out);
   /// Stops a search in progress (its "bestmove" is still written) before going away.

@@ -4,22 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "ChessBrd.h"
+#include "WoodLook.h"
 
 namespace {
 
-void MainWindowBoard(TChessBrd& board) {
-  TBitmap light;
-  TBitmap dark;
-  light.LoadFromResource(QStringLiteral("WOOD_LIGHT"));
-  dark.LoadFromResource(QStringLiteral("WOOD_DARK"));
-  board.SetSquareDark(&dark);
-  board.SetSquareLight(&light);
-  board.SetStandardSize(StandardSet::SizeVelmor40);
-}
-
 void FullPaint(benchmark::State& state) {
   TChessBrd board(nullptr, true);
-  MainWindowBoard(board);
+  UseWoodLook(board);
   board.SetBoardLines(state.range(0) != 0);
   for (auto _ : state) {
     board.Paint();
@@ -31,7 +22,7 @@ BENCHMARK(FullPaint)->Arg(0)->Arg(1)->ArgName("lines")->Unit(benchmark::kMicrose
 // What a quiet move redraws: both squares, the piece on its target, then the grid lines.
 void OneMoveRedraw(benchmark::State& state) {
   TChessBrd board(nullptr, true);
-  MainWindowBoard(board);
+  UseWoodLook(board);
   board.SetBoardLines(true);
   for (auto _ : state) {
     board.DrawSquare(Square::E2);

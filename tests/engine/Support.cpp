@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 
 namespace engine::testing {
@@ -19,25 +20,13 @@ PositionSetup SetupOf(const std::string& fen) {
 std::unique_ptr<TEngine> NewEngine() { return std::make_unique<TEngine>(); }
 
 std::unique_ptr<TEngine> EngineAt(const std::string& fen) {
-  const PositionSetup setup = SetupOf(fen);
-  auto engine = NewEngine();
-  engine->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
-  return engine;
-}
-
-std::vector<NamedPosition> ReadPositions(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << "cannot read " << path << "\n";
+  std::string error;
+  std::unique_ptr<TEngine> made = engine::EngineAt(fen, error);
+  if (!made) {
+    std::cerr << "bad FEN in test data: " << fen << " (" << error << ")\n";
     std::abort();
   }
-  std::vector<NamedPosition> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t cut = line.find(';');
-    rows.push_back({line.substr(0, cut), line.substr(cut + 1)});
-  }
-  return rows;
+  return made;
 }
 
 SearchOutcome SearchFresh(const std::string& fen, int depth) {
@@ -50,6 +39,23 @@ SearchOutcome SearchFresh(const std::string& fen, int depth) {
 
 std::string GoldenPath(const std::string& file) {
   return std::string(ZARQUEL_ENGINE_GOLDEN_DIR) + "/" + file;
+}
+
+std::vector<RecordedSearch> ReadRecordedSignature() {
+  std::ifstream in(GoldenPath("search_signature.txt"));
+  if (!in) {
+    std::cerr << "cannot read the recorded signature\n";
+    std::abort();
+  }
+  std::vector<RecordedSearch> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    RecordedSearch row;
+    fields >> row.name >> row.depth >> row.outcome.move >> row.outcome.score >> row.outcome.nodes;
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace engine::testing

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Notation.h"
+#include "Engine.h"
+#include "Notation.h"
+#include "SignaturePositions.h"
 #include "RowName.h"
 
 namespace engine::testing {
@@ -26,14 +27,6 @@ std::unique_ptr<TEngine> NewEngine();
 /// A fresh engine with the FEN's position copied in, ready for generation and perft.
 std::unique_ptr<TEngine> EngineAt(const std::string& fen);
 
-struct NamedPosition {
-  std::string name;
-  std::string fen;
-};
-
-/// The rows of a "name;FEN" file ('#' starts a comment line).
-std::vector<NamedPosition> ReadPositions(const std::string& path);
-
 /// One search of the signature: chosen move, root score and nodes of a fresh engine.
 struct SearchOutcome {
   std::string move;
@@ -42,6 +35,14 @@ struct SearchOutcome {
   bool operator==(const SearchOutcome&) const = default;
 };
 SearchOutcome SearchFresh(const std::string& fen, int depth);
+
+/// One line of the recorded signature (golden/search_signature.txt).
+struct RecordedSearch {
+  std::string name;
+  int depth = 0;
+  SearchOutcome outcome;
+};
+std::vector<RecordedSearch> ReadRecordedSignature();
 
 /// Prints a table row as its name (test listings then show names, not bytes). Each test file
 /// brings it into its own namespace with `using engine::testing::PrintTo;`.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ChessBrd.h"
+#include "WoodLook.h"
 
 namespace {
 
@@ -32,19 +33,6 @@ bool Save(const TChessBrd& board, const QDir& folder, const QString& name) {
   return false;
 }
 
-/// The wood textures and piece set the main window's layout gives the board.
-void MainWindowSettings(TChessBrd& board) {
-  TBitmap light;
-  TBitmap dark;
-  light.LoadFromResource(QStringLiteral("WOOD_LIGHT"));
-  dark.LoadFromResource(QStringLiteral("WOOD_DARK"));
-  board.SetSquareDark(&dark);
-  board.SetSquareLight(&light);
-  board.SetStandardSize(StandardSet::SizeVelmor40);
-  board.SetSquareColorDark(16711808);
-  board.SetSquareColorLight(8421440);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +52,7 @@ int main(int argc, char** argv) {
   }
   {
     TChessBrd board(nullptr, true);
-    MainWindowSettings(board);
+    UseWoodLook(board);
     ok &= Save(board, folder, QStringLiteral("board-main-window.png"));
     board.SetPosition(kMiddleGame);
     board.SetDisplayCoords(
@@ -83,7 +71,7 @@ int main(int argc, char** argv) {
   };
   for (const auto& [set, name] : sets) {
     TChessBrd board(nullptr, true);
-    MainWindowSettings(board);
+    UseWoodLook(board);
     board.SetStandardSize(set);
     board.SetPosition(kMiddleGame);
     // Squares a quarter larger than the pieces, so each set is seen at its own size.

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-#include "../core/Square.h"
+#include "Square.h"
 #include "Bitboards.h"
 #include "Types.h"
 

@@ -2,9 +2,7 @@
 // for depths 1 to 5 from a fresh engine), mate and stalemate scores, the stop flag, and the
 // steering of the next search by the line the previous one left behind.
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "Support.h"
@@ -23,20 +21,11 @@ struct SignatureRow {
 std::vector<SignatureRow> LoadSignature() {
   std::map<std::string, SignatureRow> rows;
   std::vector<std::string> order;
-  for (const auto& [name, fen] : ReadPositions(GoldenPath("search_positions.txt"))) {
+  for (const auto& [name, fen] : SignaturePositions()) {
     rows[name] = {name, fen, {}};
     order.push_back(name);
   }
-  std::ifstream in(GoldenPath("search_signature.txt"));
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string name;
-    int depth = 0;
-    SearchOutcome outcome;
-    fields >> name >> depth >> outcome.move >> outcome.score >> outcome.nodes;
-    rows.at(name).byDepth[depth] = outcome;
-  }
+  for (const auto& [name, depth, outcome] : ReadRecordedSignature()) rows.at(name).byDepth[depth] = outcome;
   std::vector<SignatureRow> result;
   for (const auto& name : order) result.push_back(rows.at(name));
   return result;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Support.h"
-#include "engine/Tables.h"
+#include "Tables.h"
 
 namespace engine::testing {
 namespace {

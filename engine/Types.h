@@ -20,6 +20,10 @@ inline constexpr int Queen = 4;
 inline constexpr int King = 5;
 inline constexpr int Empty = 6;
 
+// The search depths the engine accepts, in deepening iterations (the levels use 1..8).
+inline constexpr int kMinSearchDepth = 1;
+inline constexpr int kMaxSearchDepth = 8;
+
 // Fixed capacities of the working arrays; the search never goes past them (see Search.cpp).
 inline constexpr int kMaxPly = 64;
 inline constexpr int kMoveStackSize = 4096;

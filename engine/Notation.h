@@ -3,11 +3,13 @@
 // component's form that the engine reads, and moves in coordinate notation ("e2e4", "e7e8q").
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "../core/Square.h"
+#include "Engine.h"
+#include "Square.h"
 #include "Types.h"
 
 namespace engine {
@@ -28,6 +30,11 @@ PositionSetup StartPosition();
 /// move counters, if present, are checked for form only. On a malformed text returns nothing
 /// and says why in `error`.
 std::optional<PositionSetup> ParseFen(std::string_view fen, std::string& error);
+
+/// A fresh engine on the heap (the object is too big for a thread's stack) with the FEN's
+/// position copied in, ready for generation and search; nothing on a malformed text, with the
+/// reason in `error`.
+std::unique_ptr<TEngine> EngineAt(std::string_view fen, std::string& error);
 
 /// Coordinate notation of a move: from, to and, for a promotion, the piece letter.
 std::string MoveText(Move move);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "FlagSet.h"
+
 enum class Square : std::uint8_t {
   // clang-format off
   None,
@@ -58,21 +60,7 @@ static_assert(IsLightSquare(Square::A8) && IsLightSquare(Square::H1) && !IsLight
 /// Castling rights: a one-byte set of these members.
 enum class CanStillCastle : std::uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
 
-class CastleSet {
- public:
-  constexpr CastleSet() = default;
-  static constexpr CastleSet FromBits(std::uint8_t bits) { return CastleSet(static_cast<std::uint8_t>(bits & 15)); }
-  static constexpr CastleSet All() { return CastleSet(15); }
-  constexpr std::uint8_t Bits() const { return bits_; }
-  constexpr bool Contains(CanStillCastle c) const { return (bits_ & Bit(c)) != 0; }
-  constexpr void Include(CanStillCastle c) { bits_ = static_cast<std::uint8_t>(bits_ | Bit(c)); }
-  constexpr void Exclude(CanStillCastle c) { bits_ = static_cast<std::uint8_t>(bits_ & ~Bit(c)); }
-  constexpr bool operator==(const CastleSet&) const = default;
-
- private:
-  constexpr explicit CastleSet(std::uint8_t bits) : bits_(bits) {}
-  static constexpr std::uint8_t Bit(CanStillCastle c) { return static_cast<std::uint8_t>(1u << static_cast<int>(c)); }
-  std::uint8_t bits_ = 0;  // bit 0 WhiteKingSide (1), bit 1 WhiteQueenSide (2), bit 2 BlackKingSide (4), bit 3 BlackQueenSide (8)
-};
+/// Bit 0 WhiteKingSide (1), bit 1 WhiteQueenSide (2), bit 2 BlackKingSide (4), bit 3 BlackQueenSide (8).
+using CastleSet = FlagSet<CanStillCastle, 4>;
 
 static_assert(sizeof(CastleSet) == 1);

@@ -117,4 +117,12 @@ std::string MoveText(Move move) {
   return text;
 }
 
+std::unique_ptr<TEngine> EngineAt(std::string_view fen, std::string& error) {
+  const std::optional<PositionSetup> setup = ParseFen(fen, error);
+  if (!setup) return nullptr;
+  auto engine = std::make_unique<TEngine>();
+  engine->CopyPosition(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant);
+  return engine;
+}
+
 }  // namespace engine

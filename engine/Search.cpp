@@ -14,7 +14,6 @@
 namespace engine {
 
 namespace {
-constexpr int kMaxSearchDepth = 8;
 constexpr int kLineMoveBonus = 10000000;  // above every capture and promotion score
 constexpr int kFiftyMoveLimit = 100;
 }  // namespace
@@ -37,7 +36,7 @@ void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling
   BuildPieceSquareValues();
   std::memset(History, 0, sizeof History);
 
-  const int iterations = std::clamp(depth, 1, kMaxSearchDepth);
+  const int iterations = std::clamp(depth, kMinSearchDepth, kMaxSearchDepth);
   for (int d = 1; d <= iterations; ++d) {
     if (Stopped()) break;  // a stop request empties the remaining iterations
     FollowPV = true;

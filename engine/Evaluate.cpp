@@ -85,8 +85,9 @@ static_assert(FilesOf(Bit(8) | Bit(63)) == 0x81 && NeighbourFiles(0) == 2 && Nei
 }  // namespace
 
 int TEngine::Evaluate() const {
-  // Material and piece-square values are kept summed move by move. The pawn-file
-  // counters are read here as sets of files: "no pawn on the file" and "more than one".
+  // Material and piece-square values are kept summed move by move. Each side's pawns give a
+  // set of files (bit f for file f), so "no pawn on the file" and "a neighbour file has a
+  // pawn" are single bit tests; "more than one on the file" is read off the pawn bitboard.
   int score[2] = {pieceSquareSum_[White], pieceSquareSum_[Black]};
   const unsigned pawnFiles[2] = {FilesOf(pieces_[White][Pawn]), FilesOf(pieces_[Black][Pawn])};
 

@@ -6,24 +6,21 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/Notation.h"
+#include "Engine.h"
+#include "Notation.h"
 
 namespace {
 
 constexpr const char* kMiddlegame = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
-std::unique_ptr<engine::TEngine> EngineAt(const char* fen) {
+std::unique_ptr<engine::TEngine> MiddlegameEngine() {
   std::string error;
-  const auto setup = engine::ParseFen(fen, error);
-  auto engine = std::make_unique<engine::TEngine>();
-  engine->CopyPosition(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant);
-  return engine;
+  return engine::EngineAt(kMiddlegame, error);  // a fixed, valid text
 }
 
 // Generation, making and taking back moves: leaves per second.
 void Perft(benchmark::State& state) {
-  auto engine = EngineAt(kMiddlegame);
+  auto engine = MiddlegameEngine();
   std::uint64_t leaves = 0;
   for (auto _ : state) {
     std::uint64_t count = 0;
@@ -35,7 +32,7 @@ void Perft(benchmark::State& state) {
 BENCHMARK(Perft)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void Evaluate(benchmark::State& state) {
-  auto engine = EngineAt(kMiddlegame);
+  auto engine = MiddlegameEngine();
   engine->BuildPieceSquareValues();
   for (auto _ : state) benchmark::DoNotOptimize(engine->Evaluate());
   state.counters["evaluations/s"] =
