@@ -104,6 +104,7 @@ void TfrmPrin::createBoard() {
   // The stored settings, written in the order a stored layout writes them.
   ChessBrd1 = new TChessBrd(Frente2);
   ChessBrd1->SetName(QStringLiteral("ChessBrd1"));
+  ChessBrd1->setAccessibleName(QStringLiteral("Tabuleiro"));
   Frente2->Place(ChessBrd1, 12, 13, 368, 368);
   ChessBrd1->SetCursor(crHandPoint);
   ChessBrd1->SetAnimateMoves(true);
