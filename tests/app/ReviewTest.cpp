@@ -1,5 +1,6 @@
 // Reviewing a game on the window: only a line the user chooses moves the board; menus, focus
-// and window activation leave the game where it is.
+// and window activation leave the game where it is, and a finished game stays finished while
+// it is reviewed until the player lets the computer play on.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QMenuBar>
@@ -11,8 +12,27 @@ namespace {
 constexpr int kReplyTimeoutMs = 60000;  // a bound for a broken build, not a speed demand
 constexpr int kSettleMs = 300;          // time given to a computer that should not move
 
+inline constexpr const char* kAfterF3E5 =
+    "rnbqkbnr"
+    "pppp ppp"
+    "        "
+    "    p   "
+    "        "
+    "     P  "
+    "PPPPP PP"
+    "RNBQKBNR";
+
 class Review : public AppTest {
  protected:
+  // 1. f3 e5 2. g4 Qh4#, both sides dragged by people.
+  void PlayFoolsMate() {
+    TwoPlayers();
+    Drag(Square::F2, Square::F3);
+    Drag(Square::E7, Square::E5);
+    Drag(Square::G2, Square::G4);
+    Drag(Square::D8, Square::H4);
+  }
+
   /// Opens a menu of the menu bar with a click on its title and closes it with Escape.
   void OpenAndCloseWithTheMouse(QMenu* menu) {
     QMenuBar* bar = Window->menuBar();
@@ -92,6 +112,28 @@ TEST_F(Review, AGameAgainstTheComputerStaysWhereItIsThroughAMenu) {
   EXPECT_EQ(Board->Position(), position);
   EXPECT_TRUE(Board->WhiteToMove());
   EXPECT_EQ(MoveList(), list);
+}
+
+TEST_F(Review, AFinishedGameStaysFinishedWhileTheComputerSideIsReviewed) {
+  PlayFoolsMate();
+  const QStringList mate = MoveList();
+  ASSERT_EQ(mate.size(), 4);
+  ASSERT_TRUE(Status().startsWith("Xeque Mate!")) << Status().toStdString();
+  Window->Computador1->trigger();  // "Peças Brancas → Computador": white, the mated side
+
+  QTest::keyClick(Window.get(), Qt::Key_F11);
+  QTest::keyClick(Window.get(), Qt::Key_F11);
+  QTest::qWait(kSettleMs);
+
+  EXPECT_EQ(MoveList(), mate);
+  EXPECT_EQ(Board->Position(), kAfterF3E5);
+  EXPECT_TRUE(Board->WhiteToMove());
+
+  QTest::keyClick(Window.get(), Qt::Key_F10);  // "Continuar": now the computer plays on from here
+  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 3; }, kReplyTimeoutMs))
+      << MoveList().join('|').toStdString();
+  EXPECT_EQ(MoveList().mid(0, 2), mate.mid(0, 2));
+  EXPECT_FALSE(Board->WhiteToMove());
 }
 
 TEST_F(Review, AMoveLineActivatedByAScreenReaderMovesTheBoardAsAClickDoes) {
