@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight) {
@@ -21,9 +23,34 @@ void Bevel(QPainter& p, QRect& r, TBevelCut cut, const QPalette& pal) {
 
 int BevelWidth(TBevelCut cut) { return cut == TBevelCut::bvNone ? 0 : 1; }
 
+// What assistive technology sees of a panel: a frame, or, once it shows a caption, a text
+// read as a label reads (the status line is the program's main feedback).
+class TPanelAccessible final : public QAccessibleWidget {
+ public:
+  explicit TPanelAccessible(TPanel* panel) : QAccessibleWidget(panel), panel_(panel) {}
+
+  QAccessible::Role role() const override {
+    return panel_->Caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && panel_->accessibleName().isEmpty()) return panel_->Caption();
+    return QAccessibleWidget::text(kind);
+  }
+
+ private:
+  TPanel* panel_;
+};
+
+QAccessibleInterface* PanelAccessible(const QString& /*className*/, QObject* object) {
+  auto* panel = dynamic_cast<TPanel*>(object);
+  return panel != nullptr ? new TPanelAccessible(panel) : nullptr;
+}
+
 }  // namespace
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+  [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(PanelAccessible), true);
+}
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
   FBevelOuter = cut;
@@ -46,8 +73,12 @@ void TPanel::SetSingleBorder(bool on) {
 }
 
 void TPanel::SetCaption(const QString& text) {
+  if (text == FCaption) return;
   FCaption = text;
   update();
+  // A screen reader announces the new text as it would a label's.
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TPanel::Place(QWidget* child, int left, int top, int width, int height) const {

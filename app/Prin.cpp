@@ -85,9 +85,13 @@ void TfrmPrin::createControls() {
 
   ListBox1 = new QListWidget(Frente2);
   Frente2->Place(ListBox1, 390, 178, 211, 175);
-  // Keys move the selection, a click may hit the line already selected: both navigate (the
-  // second call for a click on a new line finds the board already there).
-  connect(ListBox1, &QListWidget::currentRowChanged, this, &TfrmPrin::ListBox1Click);
+  ListBox1->setAccessibleName(Label1->text());
+  // Only the user selects a line: a click, the keys, or a screen reader's activation. The
+  // list's current line is no choice: the list moves it by itself, for instance onto the
+  // first line when it gets the focus back after a menu or another window. A click may also
+  // hit the line already selected; it navigates too (the second call for a click on a new
+  // line finds the board already there).
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TfrmPrin::ListBox1Click);
   connect(ListBox1, &QListWidget::itemClicked, this, &TfrmPrin::ListBox1Click);
   ListBox1->setFocus();  // first in tab order
 
@@ -101,6 +105,7 @@ void TfrmPrin::createBoard() {
   // The stored settings, written in the order a stored layout writes them.
   ChessBrd1 = new TChessBrd(Frente2);
   ChessBrd1->SetName(QStringLiteral("ChessBrd1"));
+  ChessBrd1->setAccessibleName(QStringLiteral("Tabuleiro"));
   Frente2->Place(ChessBrd1, 12, 13, 368, 368);
   ChessBrd1->SetCursor(crHandPoint);
   ChessBrd1->SetAnimateMoves(true);

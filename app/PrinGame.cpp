@@ -94,7 +94,8 @@ void TfrmPrin::Continuar1Click() { btPensarClick(); }
 // Line i shows half-move i + 1; the position after it is move (i + 1) div 2 + 1 with white
 // to move when i + 1 is even. No selection is the position before the first move.
 void TfrmPrin::ListBox1Click() {
-  const int halfMove = ListBox1->currentRow() + 1;
+  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+  const int halfMove = (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1;
   ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
 }
 

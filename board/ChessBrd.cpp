@@ -2,17 +2,27 @@
 
 #include "ChessBrd.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include "ChessThread.h"
 
 namespace {
 constexpr int kDefaultPieceSize = 40;
+
+// Assistive technology sees the board as a picture the user works on with the mouse.
+QAccessibleInterface* BoardAccessible(const QString& /*className*/, QObject* object) {
+  auto* board = dynamic_cast<TChessBrd*>(object);
+  return board != nullptr ? new QAccessibleWidget(board, QAccessible::Canvas) : nullptr;
 }
+}  // namespace
 
 TChessBrd::TChessBrd(QWidget* parent, bool designing)
     : TGraphicControl(parent),
       TChessGame(this),
       FDesigning(designing),
       FPieceImages(kDefaultPieceSize, kDefaultPieceSize) {
+  [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(BoardAccessible), true);
   // The owned image list, bitmaps, pen and font exist from here, all empty or default.
   FStandardSize = StandardSet::Size40;
   FResizeMinSize = 100;

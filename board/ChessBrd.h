@@ -127,8 +127,8 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   // ---- Thinking -----------------------------------------------------------------------------
   /// Lets the thread run its cycles (nothing while designing).
   void StartThinking() override;
-  /// Parks the thread, processing messages while waiting; returns at once without a thread
-  /// or when the game is over.
+  /// Parks the thread, processing messages while waiting; returns at once without a thread.
+  /// Called from inside a hand-back, it only asks the thread to park at its cycle end.
   void StopThinking() override;
   /// Run by the thread, on this thread, at the end of every cycle.
   void EndCycle();

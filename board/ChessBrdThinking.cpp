@@ -19,19 +19,16 @@ void TChessBrd::StartThinking() {
 
 void TChessBrd::StopThinking() {
   if (!FThread) return;
-  // Called from inside a hand-back (an event handler, or a command run in a modal loop
-  // there): the thread waits for this very call to return, so waiting for it to park would
-  // never end. It parks at the end of its cycle instead.
+  // Called from inside a hand-back (an event handler, among them the mate or draw handler of
+  // a game's final move, or a command run in a modal loop there): the thread waits for this
+  // very call to return, so waiting for it to park would never end. It parks at the end of
+  // its cycle instead.
   if (FThread->InSynchronize()) {
     FThread->RequestStop();
     return;
   }
-  // After a mate or draw the thread is left running; it looks at whatever the caller changes
-  // next, as it would have in its next cycle.
-  if (GameOver()) {
-    FThread->WakeToRecheck();
-    return;
-  }
+  // Everywhere else it parks now, after the end of a game too: a thread left running would
+  // play from whatever position the player reviews next and cut the recorded game there.
   FThread->RequestStop();
   while (!FThread->Suspended()) platform::WaitForMessages();
 }

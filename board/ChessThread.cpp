@@ -9,16 +9,6 @@ TChessThread::~TChessThread() {
   TerminateAndWait();
 }
 
-void TChessThread::WakeToRecheck() {
-  if (FRecheckQueued) return;
-  FRecheckQueued = true;
-  // Queued, so the thread looks only after the change that is about to happen.
-  PostToUserInterface([this] {
-    FRecheckQueued = false;
-    if (!StopRequested() && ParkedByItself()) Resume();
-  });
-}
-
 bool TChessThread::ComputersTurn(bool whiteToMove) const {
   return whiteToMove ? FLinks.ComputerPlaysWhite.load() : FLinks.ComputerPlaysBlack.load();
 }

@@ -11,8 +11,8 @@
 //
 // When there is nothing to search (not the computer's turn, no legal move, or a move the
 // board refused on a position that has not changed since) the thread parks instead of
-// cycling, so an idle board costs no CPU. It is woken by Resume() (StartThinking) or by
-// WakeToRecheck() after a change the board made without stopping it.
+// cycling, so an idle board costs no CPU. Only Resume() (StartThinking) wakes it: the board
+// stops it before it moves pieces or changes the side to move or the players.
 //
 // Every public operation runs on the user-interface thread.
 
@@ -48,10 +48,6 @@ class TChessThread final : public TThread {
   /// The search winds down within a few nodes and its move is not handed back.
   void RequestStop() { FStop.store(true); }
   void ClearStop() { FStop.store(false); }
-  /// After the board changed without stopping the thread: once the current user-interface
-  /// work is done, a thread parked for want of something to search looks again, unless a
-  /// stop was requested in the meantime.
-  void WakeToRecheck();
 
  protected:
   void Execute() override;
@@ -68,7 +64,6 @@ class TChessThread final : public TThread {
   Links FLinks;
   std::atomic<bool> FThinking{false};
   std::atomic<bool> FStop{false};
-  bool FRecheckQueued = false;  // user-interface thread only
   // Written by the thread before a synchronised call and read inside it, or the other way
   // round: the call's hand-over orders them.
   PositionSnapshot FSearched{};

@@ -101,7 +101,6 @@ bool TThread::Terminated() const {
 void TThread::Resume() {
   std::lock_guard lock(mutex_);
   suspended_ = false;
-  parkedByItself_ = false;
   ++resumes_;
   changed_.notify_all();
 }
@@ -109,7 +108,6 @@ void TThread::Resume() {
 void TThread::Suspend() {
   std::lock_guard lock(mutex_);
   suspended_ = true;
-  parkedByItself_ = false;
 }
 
 bool TThread::Suspended() const {
@@ -123,11 +121,6 @@ void TThread::SetPriority(TThreadPriority priority) {
   if (!onWorker && !thread_.joinable()) return;
   const sched_param normal{};  // these policies take no static priority
   pthread_setschedparam(onWorker ? pthread_self() : thread_.native_handle(), kPolicy[priority], &normal);
-}
-
-bool TThread::ParkedByItself() const {
-  std::lock_guard lock(mutex_);
-  return suspended_ && parkedByItself_;
 }
 
 bool TThread::InSynchronize() const {
@@ -178,7 +171,6 @@ void TThread::ParkUnlessResumedSince(std::uint64_t resumes) {
   std::unique_lock lock(mutex_);
   if (resumes_ != resumes || terminated_) return;
   suspended_ = true;
-  parkedByItself_ = true;
   lock.unlock();
   WakeUserInterface();
   lock.lock();
@@ -189,10 +181,6 @@ void TThread::WakeUserInterface() {
   auto* wake = new QEvent(ServeEventType());
   AnnounceHandOver(wake);
   QCoreApplication::postEvent(receiver_.get(), wake);
-}
-
-void TThread::PostToUserInterface(std::function<void()> routine) {
-  QMetaObject::invokeMethod(receiver_.get(), std::move(routine), Qt::QueuedConnection);
 }
 
 namespace platform {

@@ -36,9 +36,6 @@ class TThread {
   /// returns (the only place where parking from outside is safe).
   void Suspend();
   bool Suspended() const;
-  /// Suspended by the thread itself for want of work (ParkUnlessResumedSince), as opposed to
-  /// created suspended or suspended from outside.
-  bool ParkedByItself() const;
   /// Best effort: systems that ignore thread priorities for ordinary users leave it as it is.
   /// Callable from the user-interface thread or from the worker, which then sets its own.
   void SetPriority(TThreadPriority priority);
@@ -73,10 +70,6 @@ class TThread {
   /// for the suspended mark sees it.
   void ParkUnlessResumedSince(std::uint64_t resumes);
 
-  /// Queues routine on the user-interface thread (user-interface thread only). It is
-  /// dropped when the thread object is destroyed first.
-  void PostToUserInterface(std::function<void()> routine);
-
  private:
   class Receiver;
   friend class Receiver;
@@ -91,7 +84,6 @@ class TThread {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool suspended_ = true;
-  bool parkedByItself_ = false;
   bool terminated_ = false;
   bool inSynchronize_ = false;
   std::uint64_t resumes_ = 0;

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kPatienceMs = 60000;  // bound of every wait for the computer; reaching it fails
 constexpr int kSettleMs = 100;      // time given to a thread that should do nothing
+constexpr int kDeepSearch = 6;      // long enough to be caught searching
+constexpr int kSearchStartMs = 1000;  // a search has started well before this
 
 using MovePair = std::pair<Square, Square>;
 
@@ -248,22 +250,117 @@ TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
 INSTANTIATE_TEST_SUITE_P(Thinking, StopInsideHandBack, testing::ValuesIn(kHandBackStopCases),
                          RowName());
 
-// With the game over (a draw for want of mating material), changes do not stop the thread.
-// Black's only move a8-a7 is searched; meanwhile the position changes to one where that move
-// is still legal but the knight hangs. The old move must not land on the new position.
+// Castling rights are written without stopping the thread. Black's only mate is to castle
+// queen side; the rights go while that is searched, so the move would now be refused. It must
+// be dropped and the new position searched, not handed back (a refused move parks the thread
+// for good, since the position it was refused on does not change).
 TEST_F(BoardLink, AMoveSearchedOnAPositionThatChangedSinceIsDropped) {
-  board->OnDraw = [](TObject*) {};
-  Setup("k......." "..K....." "........" "........" "........" "..p....." "........" ".N......", true);
-  board->SetSearchDepth(8);
+  Setup(
+      "r...k..K"
+      "...ppppP"
+      ".....b.."
+      "........"
+      "........"
+      "........"
+      "........"
+      "........",
+      false);
+  CastleSet queenSide;
+  queenSide.Include(CanStillCastle::BlackQueenSide);
+  board->SetCastlingAllowed(queenSide);
+  board->SetSearchDepth(kDeepSearch);
   board->SetComputerPlaysBlack(true);
-  ASSERT_TRUE(board->PlayerMove(Square::B1, Square::C3));
+
+  // Caught searching castling; or, had the search been too quick to catch, waiting for its
+  // hand-back, which cannot run while this test processes no messages.
+  SpinUntil([&] { return board->Thinking(); }, kSearchStartMs);
+  board->SetCastlingAllowed(CastleSet());
+  ASSERT_TRUE(WaitForMoves(1));
+  EXPECT_NE(moves[0], MovePair(Square::E8, Square::C8));
+  EXPECT_EQ(board->PieceAt(Square::A8), 'r');
+}
+
+// A stop after a draw for want of mating material, while the computer plays both sides on.
+TEST_F(BoardLink, AStopAfterTheGameEndedStopsWhateverRuns) {
+  board->OnDraw = [](TObject*) {};
+  Setup(
+      "k......."
+      "........"
+      "........"
+      "........"
+      "........"
+      "........"
+      "........"
+      "....K.N.",
+      true);
+  board->SetComputerPlaysWhite(true);
+  board->SetComputerPlaysBlack(true);
+  ASSERT_TRUE(WaitForMoves(2));
   ASSERT_TRUE(board->GameOver());
 
-  SpinUntil([&] { return board->Thinking(); }, 2000);  // the search of the old position runs
-  board->SetPosition(PositionText("kN......" "........" "........" "........" "........" "........" "........" ".......K"));
-  ASSERT_TRUE(WaitForMoves(2));
-  EXPECT_EQ(moves[1], MovePair(Square::A8, Square::B8)) << "not the move of the new position";
+  board->StopThinking();
+  const std::size_t played = moves.size();
+  EXPECT_FALSE(board->Thinking());
+  QTest::qWait(kSettleMs);
+  EXPECT_EQ(moves.size(), played) << "the computer played on after the stop";
 }
+
+// A finished game, one side handed to the computer, then stepping back to where that side is
+// to move: the computer waits until asked, and the recorded game stays whole.
+struct ReviewCase {
+  const char* name;
+  std::vector<MovePair> game;
+  bool computerWhite;
+  bool computerBlack;
+  int stepsBack;
+};
+
+void PrintTo(const ReviewCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<MovePair> kFoolsMate = {
+    {Square::F2, Square::F3}, {Square::E7, Square::E5}, {Square::G2, Square::G4}, {Square::D8, Square::H4}};
+const std::vector<MovePair> kKnightsDance = {
+    {Square::G1, Square::F3}, {Square::G8, Square::F6}, {Square::F3, Square::G1}, {Square::F6, Square::G8},
+    {Square::G1, Square::F3}, {Square::G8, Square::F6}, {Square::F3, Square::G1}, {Square::F6, Square::G8}};
+
+const ReviewCase kReviewCases[] = {
+    {"MatedSideToTheComputer", kFoolsMate, true, false, 2},
+    {"MatingSideToTheComputer", kFoolsMate, false, true, 1},
+    {"ThreefoldRepetitionWithTheComputerToMove", kKnightsDance, true, false, 2},
+};
+
+class ReviewAfterTheEnd : public BoardLink, public testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(ReviewAfterTheEnd, LeavesTheThreadParkedUntilThinkingStarts) {
+  const ReviewCase& c = GetParam();
+  board->OnMate = [](TObject*, Square, Square) {};
+  board->OnDraw = [](TObject*) {};
+  for (const auto& [from, to] : c.game) ASSERT_TRUE(board->MakeMove(from, to));
+  ASSERT_TRUE(board->GameOver());
+  const int endMove = board->HistoryEndMove();
+  const bool endWhite = board->HistoryEndWhite();
+  board->SetComputerPlaysWhite(c.computerWhite);
+  board->SetComputerPlaysBlack(c.computerBlack);
+  QTest::qWait(kSettleMs);  // the computer has had its look at the final position
+
+  for (int step = 0; step < c.stepsBack; ++step) ASSERT_TRUE(board->MoveBack());
+  ASSERT_EQ(board->WhiteToMove(), c.computerWhite) << "not the computer's side to move";
+  const std::string reviewed = board->Position();
+  QTest::qWait(kSettleMs);
+
+  EXPECT_EQ(moves.size(), c.game.size()) << "the computer moved by itself";
+  EXPECT_EQ(board->Position(), reviewed);
+  EXPECT_EQ(board->HistoryEndMove(), endMove);
+  EXPECT_EQ(board->HistoryEndWhite(), endWhite);
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+
+  board->StartThinking();  // asked: the computer plays on from the reviewed position
+  ASSERT_TRUE(WaitForMoves(c.game.size() + 1));
+  EXPECT_EQ(board->PieceColor(moves.back().second), c.computerWhite ? 1 : 0);
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, ReviewAfterTheEnd, testing::ValuesIn(kReviewCases), RowName());
 
 struct DestroyCase {
   const char* name;

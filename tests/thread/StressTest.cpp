@@ -23,7 +23,7 @@ class Stress {
   Stress() : random_(kSeed) {
     board_.SetAnimateMoves(false);
     board_.SetSearchDepth(2);
-    // Assigned, so mates and draws set the game-over flag that changes how stops behave.
+    // Assigned, as in the program: games end, and commands arrive after the end too.
     board_.OnMate = [](TObject*, Square, Square) {};
     board_.OnDraw = [](TObject*) {};
     board_.OnLegalMove = [this](TObject*, Square, Square) {

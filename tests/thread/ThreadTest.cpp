@@ -75,7 +75,6 @@ TEST(Thread, SuspendDuringACallParksTheWorkerWhenTheCallReturns) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Suspended(); }, kPatienceMs));
   QTest::qWait(20);
   EXPECT_EQ(calls, 0) << "the worker went on although suspended";
-  EXPECT_FALSE(probe.ParkedByItself());
 
   probe.Resume();
   ASSERT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1 && probe.Suspended(); }, kPatienceMs));
@@ -140,7 +139,6 @@ TEST(Thread, ParkingByItselfKeepsAResumeThatCameFirstAndWakesAWaitingLoop) {
 
   // The wait of a stop request: it must wake up when the thread parks by itself.
   while (!probe.Suspended()) platform::WaitForMessages();
-  EXPECT_TRUE(probe.ParkedByItself());
   EXPECT_EQ(stage, 2);
 
   probe.Resume();
