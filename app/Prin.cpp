@@ -163,7 +163,8 @@ void TfrmPrin::createButtons() {
   };
   constexpr int kNovoSpacing = 3;
   for (const ButtonLayout& s : kButtons) {
-    const QPixmap picture(QStringLiteral(":/buttons/%1.png").arg(QLatin1String(s.picture)));
+    TBitmap picture;
+    picture.LoadFromResource(QStringLiteral("buttons/%1.png").arg(QLatin1String(s.picture)));
     const int spacing = s.button == &TfrmPrin::btNovo ? kNovoSpacing : TSpeedButton::kDefaultSpacing;
     auto* button = new TSpeedButton(QString::fromUtf8(s.caption), QString::fromUtf8(s.hint), picture, s.margin,
                                     Frente2, spacing);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Graphics.h"
 #include "Panel.h"
 #include "WindowFont.h"
 
@@ -81,7 +82,9 @@ TfrmSobre::TfrmSobre(QWidget* parent)
   Panel1->Place(Panel2, 320, 12, 121, 183);
   Image1 = new QLabel(Panel2);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // shown from its corner, cut at the frame
-  Image1->setPixmap(QPixmap(QStringLiteral(":/about/about.png")));
+  TBitmap picture;
+  picture.LoadFromResource(QStringLiteral("about/about.png"));
+  Image1->setPixmap(QPixmap::fromImage(picture.ImageFor(devicePixelRatioF())));
   Image1->setGeometry(Panel2->FillRect());
 
   Memo1 = new QPlainTextEdit(QString::fromUtf8(kAboutText), Panel1);

@@ -3,13 +3,15 @@
 // on it (raised) or presses it (sunken). The ampersand in the caption marks the access letter.
 
 #include <QAbstractButton>
-#include <QPixmap>
+
+#include "Graphics.h"
 
 class TSpeedButton : public QAbstractButton {
  public:
   /// margin: pixels from the top edge to the picture; spacing: pixels between the picture
-  /// and the caption.
-  TSpeedButton(const QString& caption, const QString& hint, const QPixmap& glyph, int margin, QWidget* parent,
+  /// and the caption. The glyph's finer picture shows on screens with two device pixels to
+  /// a pixel.
+  TSpeedButton(const QString& caption, const QString& hint, const TBitmap& glyph, int margin, QWidget* parent,
                int spacing = kDefaultSpacing);
 
   static constexpr int kDefaultSpacing = 4;
@@ -18,7 +20,7 @@ class TSpeedButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap FGlyph;
+  TBitmap FGlyph;
   int FMargin;
   int FSpacing;
 };

@@ -17,14 +17,15 @@ constexpr std::array<const char*, 7> kSetResources = {"SET16", "SET32",   "SET40
 constexpr const char* kPieceLetters = "PNBRQKpnbrqk";
 constexpr int kKinds = 6;
 
-/// A cell of a piece-set bitmap as a size x size image. Parts of the cell beyond the bitmap
-/// (the 16-pixel set is two pixels narrower than six cells) are white: in a mask, see-through.
+/// A cell of a piece-set bitmap as a size x size image, pixel for pixel whatever the
+/// bitmap's pixel ratio. Parts of the cell beyond the bitmap (the 16-pixel set is two pixels
+/// narrower than six cells) are white: in a mask, see-through.
 QImage Cell(const QImage& set, int left, int top, int size) {
   QImage cell(size, size, QImage::Format_RGB32);
   cell.fill(Qt::white);
   QPainter painter(&cell);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(0, 0), set, QRect(left, top, size, size));
+  painter.drawImage(QRectF(0, 0, size, size), set, QRectF(left, top, size, size));
   return cell;
 }
 
@@ -65,12 +66,21 @@ void TChessBrd::BuildPieceImages() {
     for (int& index : row) index = -1;
   if (FPieceSize <= 0) return;
 
+  // A set drawn also at twice the resolution gives every piece its finer picture, cut
+  // from the same places at twice the coordinates.
+  const QImage& sheet2x = active.Image2x();
   const int s = FPieceSize;
   for (int c = 0; c < 2; ++c) {
     for (int k = 0; k < kKinds; ++k) {
       const QImage image = Cell(active.Image(), k * s, 2 * c * s, s);
       const QImage mask = Cell(active.Image(), k * s, 2 * c * s + s, s);
-      PieceIndexTable[c][k] = FPieceImages.Add(image, mask);
+      if (sheet2x.isNull()) {
+        PieceIndexTable[c][k] = FPieceImages.Add(image, mask);
+        continue;
+      }
+      const QImage image2x = Cell(sheet2x, 2 * k * s, 4 * c * s, 2 * s);
+      const QImage mask2x = Cell(sheet2x, 2 * k * s, 4 * c * s + 2 * s, 2 * s);
+      PieceIndexTable[c][k] = FPieceImages.Add(image, mask, image2x, mask2x);
     }
   }
 }

@@ -173,7 +173,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   Done();
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) { DrawImage(x, y, bitmap.Image()); }
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  DrawImage(x, y, bitmap.ImageFor(FTarget->devicePixelRatio()));
+}
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
   if (image.isNull()) return;

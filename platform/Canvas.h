@@ -60,7 +60,8 @@ class TCanvas {
   /// (x, y) is the top-left corner of the text.
   void TextOut(int x, int y, const QString& text);
   int TextHeight(const QString& text);
-  /// Draws the bitmap with its top-left corner at (x, y), one pixel per pixel.
+  /// Draws the bitmap with its top-left corner at (x, y), one pixel per pixel; on an image
+  /// finer than one device pixel per pixel its finer picture, when it has one.
   void Draw(int x, int y, const TBitmap& bitmap);
   /// Draws a premultiplied image, blending where it is transparent (masked images).
   void DrawImage(int x, int y, const QImage& image);

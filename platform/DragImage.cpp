@@ -10,18 +10,20 @@ class TDragOverlay final : public QWidget {
     setObjectName(QStringLiteral("dragImage"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  void SetPicture(const QImage& picture) { FPicture = picture; }
+  void SetPicture(const TBitmap& picture) { FPicture = picture; }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(0, 0, FPicture); }
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter(this).drawImage(0, 0, FPicture.ImageFor(devicePixelRatioF()));
+  }
 
  private:
-  QImage FPicture;
+  TBitmap FPicture;
 };
 
 TDragImage::~TDragImage() { DragUnlock(); }
 
-void TDragImage::SetDragPicture(const QImage& picture, QPoint hotSpot) {
+void TDragImage::SetDragPicture(const TBitmap& picture, QPoint hotSpot) {
   FPicture = picture;
   FHotSpot = hotSpot;
   if (!FOverlay) return;
@@ -87,7 +89,7 @@ void TDragImage::FinishImageDrag() {
 }
 
 QRect TDragImage::Area() const {
-  return QRect(FPosition - FHotSpot, FPicture.deviceIndependentSize().toSize());
+  return QRect(FPosition - FHotSpot, FPicture.Image().deviceIndependentSize().toSize());
 }
 
 void TDragImage::Place() {

@@ -13,10 +13,11 @@
 // Life of one image drag: SetDragPicture, DragLock (shows it), BeginDrag, any number of
 // DragMove / ShowDragImage / HideDragImage, then FinishImageDrag (hide, end, unlock).
 
-#include <QImage>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+
+#include "Graphics.h"
 
 class QWidget;
 class TDragOverlay;
@@ -29,8 +30,9 @@ class TDragImage {
   ~TDragImage();
 
   /// The picture, and its point that is placed at the positions given to DragLock and
-  /// DragMove. A null picture shows nothing. Takes effect at once on a locked image.
-  void SetDragPicture(const QImage& picture, QPoint hotSpot);
+  /// DragMove. An empty picture shows nothing; a picture's finer image shows on windows
+  /// with two device pixels to a pixel. Takes effect at once on a locked image.
+  void SetDragPicture(const TBitmap& picture, QPoint hotSpot);
   /// Shows the picture over window (a position in its client coordinates). Locking to
   /// another window first unlocks the previous one; a null window locks nothing.
   void DragLock(QWidget* window, int x, int y);
@@ -55,7 +57,7 @@ class TDragImage {
   /// left and the place it took before returning.
   void Place();
 
-  QImage FPicture;
+  TBitmap FPicture;
   QPoint FHotSpot;
   QPoint FPosition;
   bool FDragging = false;

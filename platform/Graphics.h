@@ -86,6 +86,10 @@ class TFont {
 
 /// A bitmap: an image that may be empty. Copies are deep in effect (Qt's implicit
 /// sharing detaches on write), so Assign gives the receiver its own contents.
+///
+/// Beside its image a bitmap may hold the same picture drawn at twice the resolution, for
+/// screens with two device pixels to a pixel. Sizes are always those of the image; the
+/// finer picture only replaces it where something is drawn on such a screen.
 class TBitmap {
  public:
   TBitmap() = default;
@@ -96,14 +100,26 @@ class TBitmap {
   int Height() const { return FImage.height(); }
   /// Copies the contents of source; a null source empties this bitmap.
   void Assign(const TBitmap* source);
-  void Clear() { FImage = QImage(); }
-  /// Loads the picture compiled into the program under ":/name". A missing resource
-  /// leaves the bitmap empty; the result tells whether it loaded.
+  void Clear();
+  /// Loads the picture compiled into the program under ":/name", with its finer picture
+  /// under the same name with "@2x" before the extension (":/SET40@2x",
+  /// ":/buttons/novo@2x.png") when there is one. A missing resource leaves the bitmap
+  /// empty; the result tells whether it loaded.
   bool LoadFromResource(const QString& name);
-  /// Takes a copy of image in a format the canvas draws fast.
+  /// Takes a copy of image in a format the canvas draws fast; any finer picture is dropped.
   void SetImage(const QImage& image);
+  /// Takes image and the same picture at twice its width and height; a finer picture of
+  /// another size is not taken.
+  void SetImages(const QImage& image, const QImage& image2x);
   const QImage& Image() const { return FImage; }
+  /// The finer picture, with device pixel ratio 2 so that it covers the same pixels of a
+  /// layout as Image(); null when there is none.
+  const QImage& Image2x() const { return image2x_; }
+  /// What to draw on a device with this pixel ratio: the finer picture on any device finer
+  /// than one pixel per pixel, when there is one; otherwise the image.
+  const QImage& ImageFor(qreal devicePixelRatio) const;
 
  private:
   QImage FImage;
+  QImage image2x_;
 };

@@ -13,11 +13,13 @@ namespace {
 constexpr int kButton = 32;
 const QColor kInk(40, 40, 48);
 
-QImage Picture(const std::function<void(QPainter&)>& paint) {
-  QImage image(kButton, kButton, QImage::Format_ARGB32);
+// The drawings below are in the button's own 32 x 32 pixels, whatever the scale.
+QImage Picture(int scale, const std::function<void(QPainter&)>& paint) {
+  QImage image(kButton * scale, kButton * scale, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
   paint(painter);
   return image;
 }
@@ -160,14 +162,14 @@ void PaintPrinter(QPainter& painter) {
 
 }  // namespace
 
-std::vector<NamedImage> DrawButtons() {
+std::vector<NamedImage> DrawButtons(int scale) {
   return {
-      {"voltar.png", Picture([](QPainter& p) { PaintArrow(p, false); })},
-      {"parar.png", Picture(PaintHand)},
-      {"avancar.png", Picture([](QPainter& p) { PaintArrow(p, true); })},
-      {"pensar.png", Picture(PaintComputer)},
-      {"novo.png", Picture(PaintGlobeAndWand)},
-      {"imprimir.png", Picture(PaintPrinter)},
+      {"voltar.png", Picture(scale, [](QPainter& p) { PaintArrow(p, false); })},
+      {"parar.png", Picture(scale, PaintHand)},
+      {"avancar.png", Picture(scale, [](QPainter& p) { PaintArrow(p, true); })},
+      {"pensar.png", Picture(scale, PaintComputer)},
+      {"novo.png", Picture(scale, PaintGlobeAndWand)},
+      {"imprimir.png", Picture(scale, PaintPrinter)},
   };
 }
 

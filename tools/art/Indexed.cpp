@@ -51,6 +51,17 @@ QImage ToIndexed(const QImage& image, const QList<QRgb>& palette) {
   return indexed;
 }
 
+QImage Blocky(const QImage& indexed, int scale) {
+  QImage blocks(indexed.size() * scale, QImage::Format_Indexed8);
+  blocks.setColorTable(indexed.colorTable());
+  for (int y = 0; y < blocks.height(); ++y) {
+    const uchar* in = indexed.constScanLine(y / scale);
+    uchar* out = blocks.scanLine(y);
+    for (int x = 0; x < blocks.width(); ++x) out[x] = in[x / scale];
+  }
+  return blocks;
+}
+
 bool SavePng(QImage image, const QString& path) {
   constexpr int kDotsPerMetre = 3780;  // 96 dots per inch
   image.setDotsPerMeterX(kDotsPerMetre);

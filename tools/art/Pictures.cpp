@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 namespace art {
 namespace {
@@ -40,14 +41,8 @@ void PaintPieceAt(QPainter& painter, Kind kind, bool black, QPointF topLeft, dou
   painter.restore();
 }
 
-}  // namespace
-
-QImage DrawIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32);
-  icon.fill(Qt::transparent);
-  QPainter painter(&icon);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 100.0, size / 100.0);
+// The icon in a 100 x 100 box: a green tile with a black king behind a white knight.
+void PaintIcon(QPainter& painter) {
   QLinearGradient tile(0, 0, 100, 100);
   tile.setColorAt(0, QColor(60, 130, 80));
   tile.setColorAt(1, QColor(18, 60, 36));
@@ -56,22 +51,47 @@ QImage DrawIcon(int size) {
   painter.drawRoundedRect(QRectF(3, 3, 94, 94), 16, 16);
   PaintPieceAt(painter, Kind::King, true, QPointF(22, 0), 76);
   PaintPieceAt(painter, Kind::Knight, false, QPointF(2, 16), 82);
+}
+
+}  // namespace
+
+QImage DrawIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 100.0, size / 100.0);
+  PaintIcon(painter);
   return icon;
 }
 
-QImage DrawAboutPicture() {
+bool WriteIconSvg(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(100, 100));
+  svg.setViewBox(QRect(0, 0, 100, 100));
+  svg.setTitle(QStringLiteral("Zarquel"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintIcon(painter);
+  return painter.end();
+}
+
+QImage DrawAboutPicture(int scale) {
   constexpr int kWidth = 123, kHeight = 185;
-  QImage about(kWidth, kHeight, QImage::Format_RGB888);
+  const QRectF area(0, 0, kWidth, kHeight);
+  QImage about(kWidth * scale, kHeight * scale, QImage::Format_RGB888);
   QPainter painter(&about);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
   QLinearGradient sky(0, 0, 0, 110);
   sky.setColorAt(0, QColor(12, 20, 60));
   sky.setColorAt(1, QColor(90, 60, 120));
-  painter.fillRect(about.rect(), sky);
+  painter.fillRect(area, sky);
   QRadialGradient glow(QPointF(kWidth / 2.0, 70), 70);
   glow.setColorAt(0, QColor(255, 220, 150, 120));
   glow.setColorAt(1, QColor(255, 220, 150, 0));
-  painter.fillRect(about.rect(), glow);
+  painter.fillRect(area, glow);
   PaintFloor(painter, 110, kHeight, kWidth);
   PaintPieceAt(painter, Kind::Queen, true, QPointF(48, 58), 78);
   PaintPieceAt(painter, Kind::King, false, QPointF(-6, 52), 92);

@@ -14,15 +14,21 @@ struct NamedImage {
   QImage Image;
 };
 
+// Every picture the program shows on screen is drawn at a `scale`: 1 for its size in the
+// window's pixels, 2 for the same picture twice as fine, for screens with two device pixels
+// to a pixel.
+
 // 160 x 160 wood grain in 16 colours that tiles without seams; the dark wood is walnut,
 // the light one maple.
-QImage DrawWood(bool dark);
+QImage DrawWood(bool dark, int scale);
 
-// The six pictures of the main window's buttons, about 32 x 32 on a transparent ground.
-std::vector<NamedImage> DrawButtons();
+// The six pictures of the main window's buttons, 32 x 32 on a transparent ground.
+std::vector<NamedImage> DrawButtons(int scale);
 
 QImage DrawIcon(int size);
-QImage DrawAboutPicture();  // 123 x 185, 24-bit colour
+// The icon as a vector drawing, for desktops that scale it to any size.
+bool WriteIconSvg(const QString& path);
+QImage DrawAboutPicture(int scale);  // 123 x 185, 24-bit colour
 
 // A contact sheet of everything drawn, for a person to look at.
 QImage DrawPreview(const std::vector<PieceSet>& sets, const QImage& lightWood, const QImage& darkWood,

@@ -41,13 +41,15 @@ double DesignWidth(double pixels, int size) { return pixels * kDesignBox / size;
 // black with white lines between their parts and a white line just inside their edge, so
 // their shape still reads on dark squares. Smoothed edges are pushed to pure black or
 // white, leaning to the lines, so thin lines stay whole and the drawing stays crisp.
-QImage OutlineCell(Kind kind, bool black, int size) {
+// `size` is the cell's side on the board, `scale` the device pixels per board pixel: the
+// lines keep their width in board pixels, so a finer drawing looks the same, only sharper.
+QImage OutlineCell(Kind kind, bool black, int size, int scale) {
   const PieceShape shape = ShapeOf(kind);
   const double line = DesignWidth(std::max(1.0, size / 34.0), size);
   const auto pen = [line](QColor colour, double widthInLines) {
     return QPen(colour, widthInLines * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   };
-  QImage cell = PaintedCell(size, [&](QPainter& painter) {
+  QImage cell = PaintedCell(size * scale, [&](QPainter& painter) {
     const QColor fill = black ? Qt::black : Qt::white;
     const QColor ink = black ? Qt::white : Qt::black;
     for (const Part& part : shape.Parts) {
@@ -69,8 +71,8 @@ QImage OutlineCell(Kind kind, bool black, int size) {
     }
   });
   const int inkThreshold = black ? (size < 64 ? 200 : 150) : 156;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
+  for (int y = 0; y < cell.height(); ++y)
+    for (int x = 0; x < cell.width(); ++x) {
       const QRgb pixel = cell.pixel(x, y);
       if (qAlpha(pixel) != 255) continue;
       cell.setPixel(x, y, qGray(pixel) >= inkThreshold ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
@@ -123,16 +125,18 @@ constexpr Tones kIvory{150, 255, 70, 90};
 constexpr Tones kEbony{12, 120, 0, 170};
 
 // A piece lit from the upper left: turned parts shade across their width, balls radially.
-QImage ShadedCell(Kind kind, int size, const Tones& tones) {
+// The outlines are one board pixel wide at every scale.
+QImage ShadedCell(Kind kind, int size, int scale, const Tones& tones) {
   const PieceShape shape = ShapeOf(kind);
-  return PaintedCell(size,
+  return PaintedCell(size * scale,
                      [&](QPainter& painter) { PaintLit(painter, shape, tones, DesignWidth(1.0, size)); });
 }
 
 using CellPainter = std::function<QImage(Kind, bool black)>;
 using Background = std::function<QRgb(int column, int row)>;
 
-// Lays out the twelve cells and their masks; `width` may be less than six cells.
+// Lays out the twelve cells and their masks; `width` may be less than six cells. Both are
+// in device pixels, the cells already drawn at their scale.
 QImage Assemble(int width, int size, const CellPainter& cellOf, const Background& background) {
   QImage sheet(width, 4 * size, QImage::Format_RGB32);
   for (int colour = 0; colour < 2; ++colour) {
@@ -155,11 +159,9 @@ QImage Assemble(int width, int size, const CellPainter& cellOf, const Background
 
 QRgb White(int, int) { return qRgb(255, 255, 255); }
 
-QImage OutlineSet(int width, int size) {
-  return ToIndexed(
-      Assemble(
-          width, size, [size](Kind kind, bool black) { return OutlineCell(kind, black, size); }, White),
-      VgaPalette());
+QImage OutlineSet(int size, int scale) {
+  const auto cellOf = [size, scale](Kind kind, bool black) { return OutlineCell(kind, black, size, scale); };
+  return ToIndexed(Assemble(6 * size * scale, size * scale, cellOf, White), VgaPalette());
 }
 
 // Colour of a wood at a grey level: from a dark edge through the wood's body colour to a
@@ -181,24 +183,25 @@ constexpr int kWoodLevels = 127;
 int WoodLevel(int grey) { return grey * (kWoodLevels - 1) / 255; }
 
 // Turned wood: the grey shading takes faint rings across the piece, then the cream or red
-// wood colour.
-QImage WoodenCell(Kind kind, bool black, int size) {
-  QImage cell = ShadedCell(kind, size, Tones{70, 235, 20, 30});
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const QRgb pixel = cell.pixel(x, y);
+// wood colour. The rings are laid out in board pixels, so they run alike at every scale.
+QImage WoodenCell(Kind kind, bool black, int size, int scale) {
+  QImage cell = ShadedCell(kind, size, scale, Tones{70, 235, 20, 30});
+  for (int row = 0; row < cell.height(); ++row)
+    for (int column = 0; column < cell.width(); ++column) {
+      const QRgb pixel = cell.pixel(column, row);
       if (qAlpha(pixel) != 255) continue;
+      const double x = double(column) / scale, y = double(row) / scale;
       const double ring = 0.5 + 0.5 * std::sin(y * 1.7 + 1.3 * std::sin(x * 0.35 + y * 0.11));
       const int grey = static_cast<int>(qGray(pixel) * (1.0 - 0.08 * ring));
       const int level = WoodLevel(grey) * 255 / (kWoodLevels - 1);
-      cell.setPixel(x, y,
+      cell.setPixel(column, row,
                     black ? WoodRamp(level, kRedEdge, kRedBody, kRedShine)
                           : WoodRamp(level, kCreamEdge, kCreamBody, kCreamShine));
     }
   return cell;
 }
 
-QImage WoodenSet() {
+QImage WoodenSet(int scale) {
   constexpr int kSize = 36;
   QList<QRgb> palette;
   for (int i = 0; i < kWoodLevels; ++i) {
@@ -207,14 +210,12 @@ QImage WoodenSet() {
             << WoodRamp(level, kRedEdge, kRedBody, kRedShine);
   }
   palette << qRgb(255, 255, 255) << qRgb(0, 0, 0);
-  return ToIndexed(
-      Assemble(
-          6 * kSize, kSize, [](Kind kind, bool black) { return WoodenCell(kind, black, kSize); }, White),
-      palette);
+  const auto cellOf = [scale](Kind kind, bool black) { return WoodenCell(kind, black, kSize, scale); };
+  return ToIndexed(Assemble(6 * kSize * scale, kSize * scale, cellOf, White), palette);
 }
 
 // Shaded ivory-white and ebony pieces in greys, standing on cells of brown and pale green.
-QImage ShadedSet() {
+QImage ShadedSet(int scale) {
   constexpr int kSize = 40;
   constexpr QRgb kBrown = qRgb(128, 80, 40), kPaleGreen = qRgb(200, 232, 190);
   QList<QRgb> palette{kBrown, kPaleGreen};
@@ -222,11 +223,20 @@ QImage ShadedSet() {
     const int level = grey * 255 / 253;
     palette << qRgb(level, level, level);
   }
-  const auto cellOf = [](Kind kind, bool black) { return ShadedCell(kind, kSize, black ? kEbony : kIvory); };
+  const auto cellOf = [scale](Kind kind, bool black) {
+    return ShadedCell(kind, kSize, scale, black ? kEbony : kIvory);
+  };
   const auto background = [](int column, int row) {
     return (column + row / 2) % 2 == 0 ? kBrown : kPaleGreen;
   };
-  return ToIndexed(Assemble(6 * kSize, kSize, cellOf, background), palette);
+  return ToIndexed(Assemble(6 * kSize * scale, kSize * scale, cellOf, background), palette);
+}
+
+// The hand-set sixteen-pixel pieces are pixel art: at a finer scale each pixel becomes a
+// block, which keeps their look exactly.
+QImage PixelSet(int scale) {
+  const QImage sheet = ToIndexed(Assemble(94, 16, PixelPiece, White), VgaPalette());
+  return scale == 1 ? sheet : Blocky(sheet, scale);
 }
 
 }  // namespace
@@ -235,16 +245,16 @@ void PaintLitPiece(QPainter& painter, Kind kind, bool black) {
   PaintLit(painter, ShapeOf(kind), black ? kEbony : kIvory, 1.2);
 }
 
-std::vector<PieceSet> DrawPieceSets() {
+std::vector<PieceSet> DrawPieceSets(int scale) {
   std::vector<PieceSet> sets;
   // The smallest set is two pixels narrower than six cells: its king is 14 pixels wide.
-  sets.push_back({"SET16", ToIndexed(Assemble(94, 16, PixelPiece, White), VgaPalette())});
-  sets.push_back({"SET32", OutlineSet(192, 32)});
-  sets.push_back({"SET40", OutlineSet(240, 40)});
-  sets.push_back({"SET64", OutlineSet(384, 64)});
-  sets.push_back({"SET80", OutlineSet(480, 80)});
-  sets.push_back({"SETCM36", WoodenSet()});
-  sets.push_back({"SETVELMOR40", ShadedSet()});
+  sets.push_back({"SET16", PixelSet(scale)});
+  sets.push_back({"SET32", OutlineSet(32, scale)});
+  sets.push_back({"SET40", OutlineSet(40, scale)});
+  sets.push_back({"SET64", OutlineSet(64, scale)});
+  sets.push_back({"SET80", OutlineSet(80, scale)});
+  sets.push_back({"SETCM36", WoodenSet(scale)});
+  sets.push_back({"SETVELMOR40", ShadedSet(scale)});
   return sets;
 }
 

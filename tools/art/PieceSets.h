@@ -17,7 +17,9 @@ struct PieceSet {
   QImage Image;  // indexed: 16 colours for the outline sets, 256 for the coloured ones
 };
 
-std::vector<PieceSet> DrawPieceSets();
+// The seven sets drawn `scale` device pixels to a board pixel: 1 for the sets as the board
+// lays them out, 2 for screens with two device pixels to a pixel.
+std::vector<PieceSet> DrawPieceSets(int scale);
 
 // Paints a lit ivory or ebony piece in design units (100 x 100 box) with soft edges, for
 // pictures that are not bound to one-bit masks.

@@ -62,7 +62,7 @@ QRgb Mix(QRgb a, QRgb b, double t) {
 
 }  // namespace
 
-QImage DrawWood(bool dark) {
+QImage DrawWood(bool dark, int scale) {
   Random random(dark ? 0x5eed1234u : 0x0a11ce55u);
   // Broad bends of the grain, then long fibres stretched along it.
   const TileNoise warp(2, 2, random);
@@ -76,9 +76,11 @@ QImage DrawWood(bool dark) {
   QList<QRgb> palette;
   for (int i = 0; i < kColours; ++i) palette << Mix(pale, deep, i / double(kColours - 1));
 
-  QImage grain(kTile, kTile, QImage::Format_RGB32);
-  for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
+  // The grain is a function of the place on the tile, sampled once per device pixel.
+  QImage grain(kTile * scale, kTile * scale, QImage::Format_RGB32);
+  for (int row = 0; row < grain.height(); ++row)
+    for (int column = 0; column < grain.width(); ++column) {
+      const double x = double(column) / scale, y = double(row) / scale;
       const double drift = 0.8 * warp.At(x, y) + 0.25 * bend.At(x, y);
       const double ring = y / double(kTile) * kRings + drift;
       const double phase = ring - std::floor(ring);
@@ -87,7 +89,7 @@ QImage DrawWood(bool dark) {
       const double fibre = 0.7 * fibres.At(x, y) + 0.3 * flecks.At(x, y);
       const double tone =
           std::clamp(0.2 + 0.5 * late + 0.45 * (fibre - 0.5) + 0.2 * (bend.At(x, y) - 0.5), 0.0, 1.0);
-      grain.setPixel(x, y, Mix(pale, deep, tone));
+      grain.setPixel(column, row, Mix(pale, deep, tone));
     }
   return ToIndexed(grain, palette);
 }
