@@ -9,7 +9,4 @@ build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARQUEL_BUILD_TESTS=OFF -DZARQUEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(zarquel_jobs)"
 
-if [ -x "$build/bin/zarquel" ]; then
-  exec "$build/bin/zarquel" "$@"
-fi
-exec "$build/bin/zarquel-engine" "$@"
+exec "$build/bin/zarquel" "$@"

@@ -26,7 +26,7 @@ run_suite() {  # name, build dir, cmake flags..., -- ctest flags...
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${ctest_flags[@]}"
 }
 
-run_suite "Release: all tests (benchmarks built too)" build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARQUEL_BUILD_BENCH=ON
+run_suite "Release: all tests (benchmarks built too)" build/test -DCMAKE_BUILD_TYPE=Release -DZARQUEL_BUILD_BENCH=ON
 run_suite "ASan+UBSan" build/asan -DCMAKE_BUILD_TYPE=Debug -DZARQUEL_SANITIZE=ON -- -LE slow
 ZARQUEL_TARGET=thread_tests run_suite "ThreadSanitizer: threading tests" build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARQUEL_TSAN=ON -- -L thread
 echo "All test suites passed."

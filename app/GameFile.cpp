@@ -1,5 +1,9 @@
 #include "GameFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,15 +36,25 @@ QString TextOfBytes(const QByteArray& bytes) {
 }
 
 ReadResult Read(const QString& path) {
-  // A folder opens on some systems and then fails to read; say what it is instead.
-  if (QFileInfo(path).isDir())
-    return {false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(Shown(path))};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Only a regular file is read: a named pipe would wait for a writer, and a device may
+  // never end. The file is opened without waiting and looked at before anything is read.
+  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) {
+    return {false,
+            {},
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+                .arg(Shown(path), qt_error_string(errno))};
+  }
+  struct stat status {};
+  const bool statted = ::fstat(handle, &status) == 0;
+  QFile file;
+  if (!statted || !S_ISREG(status.st_mode) ||
+      !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(handle);
+    if (statted && S_ISDIR(status.st_mode))
+      return {false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(Shown(path))};
     return {
-        false,
-        {},
-        QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(Shown(path), file.errorString())};
+        false, {}, QStringLiteral("Não foi possível abrir \"%1\": não é um arquivo comum.").arg(Shown(path))};
   }
   const QByteArray bytes = file.read(kReadLimit);
   if (file.error() != QFileDevice::NoError) {
@@ -52,6 +66,11 @@ ReadResult Read(const QString& path) {
 }
 
 QString Write(const QString& path, const QString& text) {
+  // The new file takes the old one's place: never that of a pipe, a device or a folder.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isFile())
+    return QStringLiteral("Não foi possível criar o arquivo \"%1\": não é um arquivo comum.")
+        .arg(Shown(path));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(Shown(path), file.errorString());

@@ -23,12 +23,15 @@ struct ReadResult {
   QString Error;  // when not Ok: the message for the error box
 };
 
-/// Reads the first kReadLimit bytes of the file at path.
+/// Reads the first kReadLimit bytes of the file at path. Only a regular file is read: a
+/// folder, a named pipe or a device gives a message at once, without waiting on it.
 ReadResult Read(const QString& path);
 
 /// Writes text unchanged (Latin-1, nothing added) to path, replacing an existing file only
 /// once the new content is complete. Returns an empty string, or the message for the error
-/// box when the file could not be written (the old file, if any, is then left as it was).
+/// box when the file could not be written (the old file, if any, is then left as it was). A
+/// path that holds anything but a regular file (a folder, a named pipe, a device) is left
+/// alone.
 QString Write(const QString& path, const QString& text);
 
 }  // namespace gamefile

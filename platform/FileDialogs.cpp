@@ -1,8 +1,10 @@
 #include "FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace {
@@ -46,11 +48,22 @@ void TQtFileDialog::Configure(QFileDialog& dialog) const {
 }
 
 bool TQtFileDialog::Execute() {
-  QFileDialog dialog(FParent ? FParent : QApplication::activeWindow());
+  QWidget* parent = FParent ? FParent : QApplication::activeWindow();
+  QFileDialog dialog(parent);
   Configure(dialog);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  FileName = QFileInfo(chosen.first()).absoluteFilePath();
-  return true;
+  // A name in a folder that does not exist cannot be saved: it is refused with the reason,
+  // and the dialog asks again as the user left it.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return false;
+    const QFileInfo file(chosen.first());
+    if (FKind == Kind::Open || file.absoluteDir().exists()) {
+      FileName = file.absoluteFilePath();
+      return true;
+    }
+    QMessageBox::warning(parent, QApplication::applicationName(),
+                         QStringLiteral("A pasta \"%1\" não existe: escolha uma pasta existente.")
+                             .arg(QDir::toNativeSeparators(file.absolutePath())));
+  }
 }

@@ -6,13 +6,19 @@
 #include <QFile>
 #include <QMetaObject>
 #include <array>
+#include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "DataFiles.h"
 
 namespace {
 
 QString NotOpen() { return QStringLiteral("O tocador de música não está aberto."); }
+
+/// Samples quieter than this (about -80 dB of full scale, a few steps of a 16-bit output)
+/// are silence.
+constexpr float kSilence = 1e-4F;
 
 /// The synthesizer's own messages would go to the terminal; the player reports its failures
 /// to the window instead, so FluidSynth keeps only its panics.
@@ -42,17 +48,18 @@ TFluidMediaPlayer::~TFluidMediaPlayer() { Close(); }
 
 void TFluidMediaPlayer::Close() {
   // The audio driver goes first: once it is deleted no callback touches the player or synth.
-  if (FDriver) delete_fluid_audio_driver(FDriver);
+  ReleaseOutput();
+  AwaitRelease();
   if (FPlayer) delete_fluid_player(FPlayer);
   if (FSynth) delete_fluid_synth(FSynth);
   if (FSettings) delete_fluid_settings(FSettings);
-  FDriver = nullptr;
   FPlayer = nullptr;
   FSynth = nullptr;
   FSettings = nullptr;
   FPlaying = false;
   FReport = false;
   FAtEnd = false;
+  FDiedAwayPosted = false;
 }
 
 QString TFluidMediaPlayer::Open() {
@@ -85,6 +92,13 @@ QString TFluidMediaPlayer::Open() {
   // The synthesizer's default gain leaves room for dense arrangements; the tune has two
   // voices and would be faint in the background.
   fluid_settings_setnum(FSettings, "synth.gain", 0.5);
+  // The sound device is fed in blocks of this many frames (93 ms), each one wake-up of the
+  // audio thread. The synthesizer's default of 64 frames wakes it almost 700 times a second
+  // and costs a tenth of a core for nothing a background tune needs: the tune still starts
+  // at once, and stops within a block. Two blocks in the device's buffer, where that is
+  // ours to choose. Reverberation stays on: the tune asks for it.
+  fluid_settings_setint(FSettings, "audio.period-size", kPeriodFrames);
+  fluid_settings_setint(FSettings, "audio.periods", 2);
   FSynth = new_fluid_synth(FSettings);
   if (!FSynth || fluid_synth_sfload(FSynth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
     Close();
@@ -97,23 +111,50 @@ QString TFluidMediaPlayer::Open() {
     return QStringLiteral("Não foi possível abrir a música \"%1\".").arg(QDir::toNativeSeparators(path));
   }
 
+  return {};
+}
+
+QString TFluidMediaPlayer::HoldOutput() {
+  AwaitRelease();  // never two audio threads on one synthesizer
   if (FOutput == Output::Device) {
     for (const char* driver : {"pulseaudio", "alsa"}) {
       fluid_settings_setstr(FSettings, "audio.driver", driver);
       FDriver = new_fluid_audio_driver2(FSettings, &TFluidMediaPlayer::AudioCallback, this);
       if (FDriver) break;
     }
-    if (!FDriver) {
-      Close();
+    if (!FDriver)
       return QStringLiteral("Não foi possível tocar a música: nenhum dispositivo de som está disponível.");
-    }
   }
+  FOutputHeld = true;
   return {};
+}
+
+void TFluidMediaPlayer::ReleaseOutput() {
+  FOutputHeld = false;
+  if (!FDriver) return;
+  FReleasing = std::async(std::launch::async,
+                          [driver = std::exchange(FDriver, nullptr)] { delete_fluid_audio_driver(driver); });
+}
+
+void TFluidMediaPlayer::AwaitRelease() {
+  if (FReleasing.valid()) FReleasing.get();
+}
+
+void TFluidMediaPlayer::ReleaseIfDiedAway() {
+  FDiedAwayPosted = false;
+  // Played again since (and perhaps stopped again, still sounding): the audio thread tells
+  // once more when that has died away.
+  if (FPlaying || (FSynth && fluid_synth_get_active_voice_count(FSynth) > 0)) return;
+  ReleaseOutput();
 }
 
 QString TFluidMediaPlayer::Play() {
   if (!FPlayer) return NotOpen();
   if (FPlaying) return {};
+  if (!FOutputHeld) {
+    const QString error = HoldOutput();
+    if (!error.isEmpty()) return error;
+  }
   if (FAtEnd.exchange(false)) fluid_player_seek(FPlayer, 0);
   FReport = Notify;
   if (fluid_player_play(FPlayer) != FLUID_OK) {
@@ -142,8 +183,10 @@ void TFluidMediaPlayer::Render(int frames) {
   constexpr int kBlock = 512;
   std::array<float, kBlock> left{};
   std::array<float, kBlock> right{};
-  while (frames > 0) {
+  while (frames > 0 && FOutputHeld) {
     const int len = std::min(frames, kBlock);
+    left.fill(0);  // the synthesizer adds to what it is given
+    right.fill(0);
     Synthesize(len, left.data(), right.data());
     frames -= len;
   }
@@ -164,8 +207,19 @@ int TFluidMediaPlayer::Synthesize(int len, float* left, float* right) {
     fluid_player_stop(FPlayer);
     FAtEnd = true;
     if (FReport.exchange(false)) PostNotify(TMPNotifyValue::Successful);
+  } else if (!FPlaying.load() && !FDiedAwayPosted.load() && DiedAway(len, left, right) &&
+             !FDiedAwayPosted.exchange(true)) {
+    QMetaObject::invokeMethod(
+        this, [this] { ReleaseIfDiedAway(); }, Qt::QueuedConnection);
   }
   return result;
+}
+
+bool TFluidMediaPlayer::DiedAway(int len, const float* left, const float* right) const {
+  if (fluid_synth_get_active_voice_count(FSynth) > 0) return false;
+  for (int i = 0; i < len; ++i)
+    if (std::fabs(left[i]) > kSilence || std::fabs(right[i]) > kSilence) return false;
+  return true;
 }
 
 bool TFluidMediaPlayer::AtEndOfTune() const {

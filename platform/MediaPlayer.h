@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <future>
 
 enum class TMPNotifyValue {
   Successful,  // the playback reached the end of the tune
@@ -43,7 +44,9 @@ struct _fluid_player_t;
 struct _fluid_audio_driver_t;
 
 /// The media player of the program: a General MIDI synthesizer (FluidSynth) with a player
-/// of standard MIDI files.
+/// of standard MIDI files. The sound device is held only while the tune sounds: Play opens
+/// it, and once a stopped or finished tune has died away the player lets it go, so a silent
+/// program keeps no audio stream running.
 class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
  public:
   enum class Output {
@@ -60,10 +63,13 @@ class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
   QString Play() override;
   QString Stop() override;
 
-  /// With Output::None, synthesizes `frames` frames into nothing, moving the tune on by
-  /// frames / SampleRate() seconds. May run on another thread, but not while Open runs or
-  /// the player is destroyed.
+  /// With Output::None, synthesizes `frames` frames into nothing while the output is held,
+  /// moving the tune on by frames / SampleRate() seconds, as the sound device would. May run
+  /// on another thread, but not while Open runs or the player is destroyed.
   void Render(int frames);
+  /// Whether the player holds its output (the sound device): from Play until the tune has
+  /// been stopped or has ended and its last notes have died away.
+  bool OutputHeld() const { return FOutputHeld; }
   int SampleRate() const { return kSampleRate; }
   /// Where the tune is, in MIDI ticks from its start.
   int Position() const;
@@ -73,13 +79,27 @@ class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
 
  private:
   static constexpr int kSampleRate = 44100;
+  static constexpr int kPeriodFrames = 4096;
 
   static int AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
-  /// Synthesizes len frames, then notices the end of the tune. On the audio thread.
+  /// Synthesizes len frames, then notices the end of the tune, and the silence after it. On
+  /// the audio thread.
   int Synthesize(int len, float* left, float* right);
+  /// True when nothing more will sound until the next Play: no tune playing, no voice left
+  /// and the last frames (left, right) silent, the reverberation included.
+  bool DiedAway(int len, const float* left, const float* right) const;
   /// True once the playback has passed the tune's last event. On the audio thread.
   bool AtEndOfTune() const;
   void PostNotify(TMPNotifyValue value);
+  /// Takes the output: the sound device's stream (Output::Device). Empty, or the message.
+  QString HoldOutput();
+  /// Lets the output go. The sound device's stream is closed on a thread of its own (its
+  /// audio thread may be blocked for a block's length): AwaitRelease waits for that.
+  void ReleaseOutput();
+  void AwaitRelease();
+  /// On the owner's thread, once the audio thread found the tune died away: releases the
+  /// output unless the tune was played again since.
+  void ReleaseIfDiedAway();
   void Close();
 
   Output FOutput;
@@ -88,10 +108,13 @@ class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
   _fluid_synth_t* FSynth = nullptr;
   _fluid_player_t* FPlayer = nullptr;
   _fluid_audio_driver_t* FDriver = nullptr;
+  std::future<void> FReleasing;  // the driver being deleted
   // Shared with the audio thread. FPlaying is cleared by exactly one side, the one that ends
   // the playback (the tune's end on the audio thread, Stop on the owner's), so each playback
   // is reported once.
   std::atomic<bool> FPlaying{false};
   std::atomic<bool> FReport{false};  // the running playback asked for a report
   std::atomic<bool> FAtEnd{false};   // the last playback reached the end of the tune
+  std::atomic<bool> FOutputHeld{false};
+  std::atomic<bool> FDiedAwayPosted{false};  // a release is queued to the owner's thread
 };

@@ -3,19 +3,11 @@
 #include <QApplication>
 #include <QSoundEffect>
 #include <QUrl>
+#include <utility>
 
 #include "DataFiles.h"
 
 TSoundEffectPlayer::TSoundEffectPlayer(QObject* parent) : QObject(parent) {}
-
-QSoundEffect* TSoundEffectPlayer::EffectFor(const QString& path) {
-  QSoundEffect*& effect = FEffects[path];
-  if (effect == nullptr) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-  }
-  return effect;
-}
 
 void TSoundEffectPlayer::Play(const QString& fileName) {
   const QString path = platform::FindDataFile(fileName);
@@ -23,9 +15,20 @@ void TSoundEffectPlayer::Play(const QString& fileName) {
     QApplication::beep();
     return;
   }
-  if (FPlaying != nullptr) FPlaying->stop();
-  FPlaying = EffectFor(path);
+  if (FPlaying != nullptr) {
+    QSoundEffect* cutOff = std::exchange(FPlaying, nullptr);
+    cutOff->stop();
+    cutOff->deleteLater();
+  }
+  auto* effect = new QSoundEffect(this);
+  FPlaying = effect;
+  connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
+    if (effect->isPlaying() || FPlaying != effect) return;
+    FPlaying = nullptr;
+    effect->deleteLater();  // its audio stream with it
+  });
+  effect->setSource(QUrl::fromLocalFile(path));
   // A sound still loading starts as soon as it is loaded; without an audio device the
-  // effect never becomes ready and nothing is heard.
-  FPlaying->play();
+  // effect never becomes ready, nothing is heard, and the next sound replaces it.
+  effect->play();
 }

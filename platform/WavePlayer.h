@@ -1,7 +1,6 @@
 #pragma once
 // Short sounds of the game (capture, check, promotion, mate, draw).
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -19,16 +18,14 @@ class TWavePlayer {
   virtual void Play(const QString& fileName) = 0;
 };
 
-/// The wave player of the program, on Qt Multimedia. Each file is loaded once and kept, so
-/// a repeated sound starts without a new decode.
+/// The wave player of the program, on Qt Multimedia. Each sound gets an effect of its own,
+/// let go when the sound ends, so no audio stream stays open between sounds; Qt keeps the
+/// decoded files in its sample cache, so a repeated sound starts without a new decode.
 class TSoundEffectPlayer final : public QObject, public TWavePlayer {
  public:
   explicit TSoundEffectPlayer(QObject* parent = nullptr);
   void Play(const QString& fileName) override;
 
  private:
-  QSoundEffect* EffectFor(const QString& path);
-
-  QHash<QString, QSoundEffect*> FEffects;  // by absolute path; children of this object
-  QSoundEffect* FPlaying = nullptr;        // the sound started last
+  QSoundEffect* FPlaying = nullptr;  // the sound started last, until it ends; a child
 };

@@ -36,8 +36,8 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 std::vector<PositionCase> PositionCases() {
   const std::string full = PlacementToText("r1bqkb1r/pppp1ppp/2n2n2/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R");
-  std::string withBreak = kInitial;
-  withBreak.insert(8, "\n");  // the line break takes the place of a7; everything after moves one square
+  // The line break takes the place of a7; everything after moves one square.
+  const std::string withBreak = kInitial.substr(0, 8) + '\n' + kInitial.substr(8);
   std::string brokenExpected = kInitial.substr(0, 8) + " " + kInitial.substr(8, 55);
   std::string withZero = kInitial.substr(0, 9) + std::string(1, '\0') + kInitial.substr(10);
   return {

@@ -2,29 +2,56 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "FileDialogs.h"
+#include "RowName.h"
 
 namespace {
 
 const QString kFilter = QStringLiteral("Arquivo Righ Text (*.rtf)|*.rtf|Todos Arquivos (*.*)|*.*");
 
-/// Once the dialog is up, answers it: types `name` and confirms, or cancels when name is empty.
-void AnswerDialog(const QString& name) {
-  QTimer::singleShot(0, [name] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    if (name.isEmpty()) {
-      dialog->reject();
-    } else {
-      dialog->selectFile(name);
-      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the name
-    }
-  });
-}
+/// Answers every window Execute brings up, in turn, as the user would: each file dialog with
+/// the next of the names typed (relative to the folder it shows, or absolute) and confirmed,
+/// cancelled once none is left; each message box read and closed.
+class Answerer {
+ public:
+  explicit Answerer(QStringList names) : names_(std::move(names)) { Next(); }
+  QStringList Messages;
+  int Dialogs = 0;  // file dialogs shown
+
+ private:
+  void Next() {
+    QTimer::singleShot(10, &context_, [this] { Answer(); });
+  }
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      Messages << box->text();
+      Next();
+      box->accept();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      ++Dialogs;
+      Next();
+      auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (names_.isEmpty() || nameField == nullptr) {
+        EXPECT_NE(nameField, nullptr) << "the dialog's name field";
+        dialog->reject();
+      } else {
+        nameField->setText(names_.takeFirst());
+        static_cast<QDialog*>(dialog)->accept();  // the file dialog's own check of the name
+      }
+    }  // nothing up: Execute has returned
+  }
+
+  QStringList names_;
+  QObject context_;  // no answer outlives the test
+};
 
 class FileDialogTest : public ::testing::Test {
  protected:
@@ -50,7 +77,7 @@ TEST_F(FileDialogTest, OffersTheTwoEntriesByTheirNamesAndEveryFileUnderTheSecond
 
 TEST_F(FileDialogTest, ANameTypedWithoutAnExtensionGetsTheDefaultOne) {
   Dialog.FileName = Dir.filePath(QStringLiteral("antigo.rtf"));
-  AnswerDialog(Dir.filePath(QStringLiteral("partida")));
+  Answerer user({Dir.filePath(QStringLiteral("partida"))});
   ASSERT_TRUE(Dialog.Execute());
   EXPECT_EQ(Dialog.FileName, Dir.filePath(QStringLiteral("partida.rtf")));
 }
@@ -58,9 +85,54 @@ TEST_F(FileDialogTest, ANameTypedWithoutAnExtensionGetsTheDefaultOne) {
 TEST_F(FileDialogTest, CancellingKeepsThePresetName) {
   const QString preset = Dir.filePath(QStringLiteral("antigo.rtf"));
   Dialog.FileName = preset;
-  AnswerDialog(QString());
+  Answerer user({});
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(Dialog.FileName, preset);
+}
+
+// ---- A name the save dialog refuses ---------------------------------------------------------
+
+struct RefusedName {
+  const char* name;
+  const char* typed;  // in the test's folder, which holds the file "jogo.rtf"
+};
+
+void PrintTo(const RefusedName& row, std::ostream* out) { *out << row.name; }
+
+class SaveDialogRefuses : public FileDialogTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(SaveDialogRefuses, ANameOutsideAnExistingFolderAndAsksAgain) {
+  QFile existing(Dir.filePath(QStringLiteral("jogo.rtf")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  Dialog.FileName = Dir.filePath(QStringLiteral("antigo.rtf"));  // the dialog shows the test's folder
+  const QString refused = QString::fromLatin1(GetParam().typed);
+  Answerer user({refused, QStringLiteral("partida")});
+  ASSERT_TRUE(Dialog.Execute()) << user.Dialogs
+                                << " dialogs, messages: " << user.Messages.join(' ').toStdString();
+  EXPECT_EQ(Dialog.FileName, Dir.filePath(QStringLiteral("partida.rtf")));
+  EXPECT_EQ(user.Dialogs, 2) << "asked again after the refusal";
+  ASSERT_EQ(user.Messages.size(), 1);
+  const QString folder = QFileInfo(Dir.filePath(refused)).absolutePath();
+  EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("\"%1\"").arg(folder)))
+      << user.Messages[0].toStdString();
+  EXPECT_FALSE(QFileInfo(folder).isDir()) << "no folder made";
+}
+
+const RefusedName kRefusedNames[] = {
+    {"MissingFolder", "falta/partida.rtf"},
+    {"FolderIsAFile", "jogo.rtf/partida.rtf"},
+    {"MissingFolderTwoDeep", "falta/mais/partida"},
+};
+INSTANTIATE_TEST_SUITE_P(Files, SaveDialogRefuses, ::testing::ValuesIn(kRefusedNames), RowName());
+
+TEST_F(FileDialogTest, ARefusedNameThenCancelKeepsThePresetName) {
+  const QString preset = Dir.filePath(QStringLiteral("antigo.rtf"));
+  Dialog.FileName = preset;
+  Answerer user({QStringLiteral("falta/partida.rtf")});
+  EXPECT_FALSE(Dialog.Execute());
+  EXPECT_EQ(Dialog.FileName, preset);
+  EXPECT_EQ(user.Messages.size(), 1);
 }
 
 }  // namespace

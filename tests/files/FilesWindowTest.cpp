@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "GameClock.h"
+#include "NamedPipe.h"
 #include "PdfText.h"
 #include "SpeedButton.h"
 
@@ -122,18 +123,43 @@ TEST_F(FilesWindowTest, AFileThatCannotBeWrittenShowsTheErrorAndKeepsTheOldCapti
   EXPECT_EQ(Status(), "Salvando o Jogo!");
 }
 
-TEST_F(FilesWindowTest, AFolderChosenAsTheFileShowsTheErrorAfterTheNewGameHasBegun) {
+// ---- What is not a game file ------------------------------------------------------------------
+
+struct NotAFileRow {
+  const char* name;
+  const char* path;  // in the test's folder unless absolute
+  bool pipe;         // made a named pipe there; otherwise a folder unless absolute
+};
+
+void PrintTo(const NotAFileRow& row, std::ostream* out) { *out << row.name; }
+
+class ChosenNotAFile : public FilesWindowTest, public ::testing::WithParamInterface<NotAFileRow> {};
+
+TEST_P(ChosenNotAFile, ShowsTheErrorWithoutWaitingAfterTheNewGameHasBegun) {
+  const NotAFileRow& row = GetParam();
+  const QString path = QDir(Dir.path()).filePath(QString::fromLatin1(row.path));
+  if (row.pipe) {
+    ASSERT_TRUE(MakeNamedPipe(path));
+  } else if (!QDir::isAbsolutePath(QString::fromLatin1(row.path))) {
+    ASSERT_TRUE(QDir().mkdir(path));
+  }
   TwoPlayers();
   Drag(Square::E2, Square::E4);
-  ASSERT_TRUE(QDir().mkdir(Path("pasta.rtf")));
-  OpenFile(Path("pasta.rtf"));
+  WithoutWaitingOn(path, [&] { OpenFile(path); });
   EXPECT_EQ(Errors.Shown.size(), 1);
   EXPECT_EQ(Board->Position(), kInitialPosition);
   EXPECT_TRUE(MoveList().isEmpty());
-  EXPECT_EQ(Window->FileName(), Path("pasta.rtf"));
+  EXPECT_EQ(Window->FileName(), path);
   EXPECT_EQ(Window->windowTitle(), "Zarquel - Novo Jogo");
   EXPECT_NE(Status(), "Abrindo Jogo existente!");
 }
+
+const NotAFileRow kNotAFile[] = {
+    {"Folder", "pasta.rtf", false},
+    {"NamedPipe", "fila.rtf", true},
+    {"Device", "/dev/zero", false},
+};
+INSTANTIATE_TEST_SUITE_P(Files, ChosenNotAFile, ::testing::ValuesIn(kNotAFile), RowName());
 
 // ---- What the board makes of a file --------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "GameFile.h"
+#include "NamedPipe.h"
 #include "RowName.h"
 
 namespace {
@@ -80,23 +81,62 @@ TEST_F(GameFileTest, AHugeFileIsReadOnlyAsFarAsThePositionNeeds) {
   EXPECT_EQ(read.Text, kInitial);
 }
 
-TEST_F(GameFileTest, AnEndlessDeviceIsReadWithinTheLimit) {
-  if (!QFileInfo::exists(QStringLiteral("/dev/urandom"))) GTEST_SKIP() << "no endless device here";
-  const gamefile::ReadResult read = gamefile::Read(QStringLiteral("/dev/urandom"));
-  ASSERT_TRUE(read.Ok);
-  EXPECT_LE(read.Text.size(), 2 * gamefile::kReadLimit) << "each byte at most a CR LF pair";
+// ---- What is not a regular file ---------------------------------------------------------------
+
+enum class NotAFile { Missing, Folder, NamedPipe, Device };
+
+struct NotAFileCase {
+  const char* name;
+  NotAFile what;
+  bool written;  // Write is tried on it too (the machine's devices are not ours to write on)
+};
+
+void PrintTo(const NotAFileCase& row, std::ostream* out) { *out << row.name; }
+
+class GameFileNotAFile : public GameFileTest, public ::testing::WithParamInterface<NotAFileCase> {
+ protected:
+  /// Puts what the row names in place; its path.
+  QString Make() {
+    switch (GetParam().what) {
+      case NotAFile::Missing:
+        return Path("nenhum.rtf");
+      case NotAFile::Folder:
+        EXPECT_TRUE(QDir().mkdir(Path("pasta.rtf")));
+        return Path("pasta.rtf");
+      case NotAFile::NamedPipe:
+        EXPECT_TRUE(MakeNamedPipe(Path("fila.rtf")));
+        return Path("fila.rtf");
+      case NotAFile::Device:
+        return QStringLiteral("/dev/zero");  // endless, and all code 0: it would read as empty
+    }
+    return {};
+  }
+};
+
+TEST_P(GameFileNotAFile, IsNeitherReadNorWaitedOnNorReplaced) {
+  const QString path = Make();
+  gamefile::ReadResult read;
+  WithoutWaitingOn(path, [&] { read = gamefile::Read(path); });
+  EXPECT_FALSE(read.Ok);
+  EXPECT_TRUE(read.Error.contains(QDir::toNativeSeparators(path))) << read.Error.toStdString();
+  EXPECT_TRUE(read.Text.isEmpty());
+
+  if (!GetParam().written) return;
+  const bool folder = QFileInfo(path).isDir();
+  QString error;
+  WithoutWaitingOn(path, [&] { error = gamefile::Write(path, kInitial); });
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFileInfo(path).isFile()) << "left as it was";
+  EXPECT_EQ(QFileInfo(path).isDir(), folder);
 }
 
-TEST_F(GameFileTest, WhatCannotBeReadGivesAMessage) {
-  const QString folder = Path("pasta.rtf");
-  ASSERT_TRUE(QDir().mkdir(folder));
-  for (const QString& path : {folder, Path("nenhum.rtf")}) {
-    const gamefile::ReadResult read = gamefile::Read(path);
-    EXPECT_FALSE(read.Ok) << path.toStdString();
-    EXPECT_FALSE(read.Error.isEmpty());
-    EXPECT_TRUE(read.Text.isEmpty());
-  }
-}
+const NotAFileCase kNotAFile[] = {
+    {"Missing", NotAFile::Missing, false},
+    {"Folder", NotAFile::Folder, true},
+    {"NamedPipe", NotAFile::NamedPipe, true},
+    {"Device", NotAFile::Device, false},
+};
+INSTANTIATE_TEST_SUITE_P(Files, GameFileNotAFile, ::testing::ValuesIn(kNotAFile), RowName());
 
 // ---- The text the board is handed ------------------------------------------------------------
 
@@ -125,7 +165,6 @@ const TextCase kTexts[] = {
     {"CodeZeroFirst", QByteArray("\0newgame", 8), QString()},
     {"SingleByteCodePage", "\xe9\xe7", QStringLiteral("\u00e9\u00e7")},
 };
-INSTANTIATE_TEST_SUITE_P(Files, GameFileText, ::testing::ValuesIn(kTexts),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Files, GameFileText, ::testing::ValuesIn(kTexts), RowName());
 
 }  // namespace

@@ -145,6 +145,46 @@ TEST_F(MediaPlayerTest, TheEndOfATunePlayedOnAnotherThreadIsReportedOnTheOwnersT
   EXPECT_EQ(ReportThreads[0], QThread::currentThread());
 }
 
+// ---- The sound device -------------------------------------------------------------------------
+
+struct PlaybackEnd {
+  const char* name;
+  bool stopped;  // stopped by the owner; otherwise played to the end of the tune
+};
+
+void PrintTo(const PlaybackEnd& row, std::ostream* out) { *out << row.name; }
+
+class MediaPlayerOutput : public MediaPlayerTest, public ::testing::WithParamInterface<PlaybackEnd> {};
+
+TEST_P(MediaPlayerOutput, IsHeldWhileTheTuneSoundsAndLetGoOnceItHasDiedAway) {
+  EXPECT_FALSE(Player.OutputHeld()) << "an open player keeps no stream before it plays";
+  Player.Notify = true;
+  ASSERT_EQ(Player.Play(), QString());
+  EXPECT_TRUE(Player.OutputHeld());
+  if (GetParam().stopped) {
+    Advance(10);
+    ASSERT_EQ(Player.Stop(), QString());
+  } else {
+    SecondsToEnd(90);
+  }
+  const int endedAt = Player.Position();
+  Advance(0.05);
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_TRUE(Player.OutputHeld()) << "the last notes are still sounding";
+  Advance(5);
+  EXPECT_FALSE(Player.OutputHeld()) << "a silent player keeps no stream running";
+
+  ASSERT_EQ(Player.Play(), QString());
+  EXPECT_TRUE(Player.OutputHeld());
+  Advance(2.5);
+  const int resumedFrom = GetParam().stopped ? endedAt : 0;
+  EXPECT_NEAR(Player.Position(), resumedFrom + 4 * kTicksPerQuarter, kTicksPerQuarter / 4)
+      << "and the tune goes on";
+}
+
+const PlaybackEnd kPlaybackEnds[] = {{"Stopped", true}, {"TuneEnded", false}};
+INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerOutput, ::testing::ValuesIn(kPlaybackEnds), RowName());
+
 // ---- Failures -------------------------------------------------------------------------------
 
 struct OpenFailure {
@@ -184,7 +224,6 @@ const OpenFailure kOpenFailures[] = {
     {"NotAMidiFile", false, true, false},
     {"NoSoundFont", false, false, true},
 };
-INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerOpenFailure, ::testing::ValuesIn(kOpenFailures),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Files, MediaPlayerOpenFailure, ::testing::ValuesIn(kOpenFailures), RowName());
 
 }  // namespace

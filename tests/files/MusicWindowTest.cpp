@@ -85,6 +85,7 @@ TEST_F(PlayingWindow, TheTuneLoopsFromItsStartAndResumesWhereMusicWasSwitchedOff
   const int stoppedAt = Player.Position();
   Advance(10);
   EXPECT_EQ(Player.Position(), stoppedAt) << "silent while unchecked, also after the stop's report";
+  EXPECT_FALSE(Player.OutputHeld()) << "no stream kept running while the music is off";
 
   Window->S1->trigger();
   Advance(8 * kSecondsPerBeat);
