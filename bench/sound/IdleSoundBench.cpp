@@ -41,7 +41,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kMeasureMs = 3000;
 constexpr int kStarts = 5;
-const QString kSound = QStringLiteral("Captura.wav");  // 0.3 s
+const QString kSound = QStringLiteral("Captura.wav");  // 0.16 s
 const QString kTune = QStringLiteral("corlbmin.mid");
 
 /// The benchmark has nobody to read a message box: errors go to the terminal.
@@ -177,9 +177,14 @@ int main(int argc, char** argv) {
   std::vector<Start> starts;
   for (int i = 0; i < kStarts; ++i) {
     music.FileName = kTune;
-    if (const QString error = music.Open(); !error.isEmpty()) return errors.ShowError(error), 1;
+    if (const QString error = music.Open(); !error.isEmpty()) {
+      errors.ShowError(error);
+      return 1;
+    }
     Idle(1000);
-    starts.push_back(TimeStart(listener, [&] { (void)music.Play(); }));
+    starts.push_back(TimeStart(listener, [&] {
+      if (const QString error = music.Play(); !error.isEmpty()) errors.ShowError(error);
+    }));
     (void)music.Stop();
   }
   Report("tune from its beginning", starts);
@@ -188,7 +193,7 @@ int main(int argc, char** argv) {
     Idle(1000);
     starts.push_back(TimeStart(listener, [&] { sounds.Play(kSound); }));
   }
-  Report("short sound (Captura.wav)", starts);
+  Report(qPrintable(QStringLiteral("short sound ") + kSound), starts);
 
   TQtFileDialog openDialog(TQtFileDialog::Kind::Open, nullptr);
   TQtFileDialog saveDialog(TQtFileDialog::Kind::Save, nullptr);
