@@ -2,11 +2,9 @@
 // window after it) and runs the message loop until the main window closes.
 #include <QApplication>
 
-#include "ErrorBox.h"
-#include "FileDialogs.h"
+#include "DesktopServices.h"
 #include "MediaPlayer.h"
 #include "Prin.h"
-#include "Printing.h"
 #include "WavePlayer.h"
 
 int main(int argc, char* argv[]) {
@@ -15,17 +13,9 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("zarquel"));
 
   TSoundEffectPlayer sounds;
-  TMessageErrorBox errors;
-  TQtFileDialog openDialog(TQtFileDialog::Kind::Open, nullptr);
-  TQtFileDialog saveDialog(TQtFileDialog::Kind::Save, nullptr);
-  TQtPrinter printer;
   TFluidMediaPlayer music(TFluidMediaPlayer::Output::Device);
-  TfrmPrin frmPrin(TPrinServices{.Sound = &sounds,
-                                 .Errors = &errors,
-                                 .OpenDialog1 = &openDialog,
-                                 .SaveDialog1 = &saveDialog,
-                                 .Printer = &printer,
-                                 .MediaPlayer1 = &music});
+  TDesktopServices services(sounds, music);
+  TfrmPrin frmPrin(services.Services());
   frmPrin.show();
   return QApplication::exec();
 }

@@ -28,11 +28,10 @@
 #include <thread>
 #include <vector>
 
+#include "DesktopServices.h"
 #include "ErrorBox.h"
-#include "FileDialogs.h"
 #include "MediaPlayer.h"
 #include "Prin.h"
-#include "Printing.h"
 #include "SoundServer.h"
 #include "WavePlayer.h"
 
@@ -195,15 +194,8 @@ int main(int argc, char** argv) {
   }
   Report(qPrintable(QStringLiteral("short sound ") + kSound), starts);
 
-  TQtFileDialog openDialog(TQtFileDialog::Kind::Open, nullptr);
-  TQtFileDialog saveDialog(TQtFileDialog::Kind::Save, nullptr);
-  TQtPrinter printer;
-  TfrmPrin window(TPrinServices{.Sound = &sounds,
-                                .Errors = &errors,
-                                .OpenDialog1 = &openDialog,
-                                .SaveDialog1 = &saveDialog,
-                                .Printer = &printer,
-                                .MediaPlayer1 = &music});
+  TDesktopServices services(sounds, music, &errors);
+  TfrmPrin window(services.Services());
   window.show();
   Idle(1000);
   MeasureCpu("main window, music playing");

@@ -8,11 +8,9 @@
 #include <cstdio>
 
 #include "ChessBrd.h"
-#include "ErrorBox.h"
-#include "FileDialogs.h"
+#include "DesktopServices.h"
 #include "MediaPlayer.h"
 #include "Prin.h"
-#include "Printing.h"
 #include "Sobre.h"
 #include "WavePlayer.h"
 
@@ -55,17 +53,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Zarquel"));
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   TSilence silence;
-  TMessageErrorBox errors;
-  TQtFileDialog openDialog(TQtFileDialog::Kind::Open, nullptr);
-  TQtFileDialog saveDialog(TQtFileDialog::Kind::Save, nullptr);
-  TQtPrinter printer;
   TNoMusic music;
-  TfrmPrin window(TPrinServices{.Sound = &silence,
-                                .Errors = &errors,
-                                .OpenDialog1 = &openDialog,
-                                .SaveDialog1 = &saveDialog,
-                                .Printer = &printer,
-                                .MediaPlayer1 = &music});
+  TDesktopServices services(silence, music);
+  TfrmPrin window(services.Services());
   window.show();
   bool ok = Save(window, folder, "window-start.png");
 
