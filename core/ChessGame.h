@@ -77,6 +77,11 @@ class TChessGame {
   // ---- Making moves ------------------------------------------------------------------------
   bool MakeMove(Square from, Square to);
   bool PlayerMove(Square from, Square to);
+  /// The same with `promotion` as the promotion piece of this move only: an OnPromotion
+  /// handler finds it in NewPiece and may still change it; afterwards PromotionPiece() is
+  /// what it was before.
+  bool MakeMove(Square from, Square to, char promotion);
+  bool PlayerMove(Square from, Square to, char promotion);
   void PromotePawn(Square square);
   bool GameOver() const { return FGameOver; }
   char PromotionPiece() const { return FPromotionPiece; }
@@ -137,6 +142,16 @@ class TChessGame {
     std::lock_guard<std::mutex> lock(FLock);
     change();
     FStamp.fetch_add(1, std::memory_order_release);
+  }
+
+  /// Runs a move with `promotion` as the promotion piece of that move only.
+  template <class Move>
+  bool WithPromotionPiece(char promotion, Move&& move) {
+    const char usual = FPromotionPiece;
+    FPromotionPiece = promotion;
+    const bool made = move();
+    FPromotionPiece = usual;
+    return made;
   }
 
   /// The legality test without the square range and repetition checks: the mover's colour,
