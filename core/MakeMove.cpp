@@ -87,6 +87,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
     FGameOver = true;
     OnDraw(Sender());
   }
+  PositionShown();
   Fire(OnPaint, Sender());
   return true;
 }
