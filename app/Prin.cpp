@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "ChessBrd.h"
-#include "WoodLook.h"
 #include "GameClock.h"
 #include "Panel.h"
 #include "Sobre.h"
 #include "SpeedButton.h"
 #include "WindowFont.h"
+#include "WoodLook.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ QLineEdit* HiddenEdit(QWidget* parent, const TPanel* frame, int left, int top) {
 
 }  // namespace
 
-TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent) : QMainWindow(parent), FServices(services) {
+TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
+    : QMainWindow(parent), FServices(services) {
   assert(FServices.Sound != nullptr && FServices.Errors != nullptr);
   setObjectName(QStringLiteral("frmPrin"));
   setWindowTitle(QStringLiteral("Zarquel - Novo Jogo"));
@@ -42,6 +43,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent) : QMainWindow
   createControls();
   createActions();
   createMenus();
+  createPlayingAids();
   // The client area keeps its size; the frame takes the menu bar on top of it.
   centralWidget()->setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -157,17 +159,19 @@ void TfrmPrin::createButtons() {
       {&TfrmPrin::btVoltar, "&Voltar", "Voltar jogada", "voltar", 390, 13, 8, &TfrmPrin::btVoltarClick},
       {&TfrmPrin::btParar, "&Parar", "Parar de pensar", "parar", 461, 13, 8, &TfrmPrin::btPararClick},
       {&TfrmPrin::btAvancar, "&Avançar", "Avançar jogada", "avancar", 532, 13, 8, &TfrmPrin::btAvancarClick},
-      {&TfrmPrin::btPensar, "P&ensar", "Pensa próxima jogada", "pensar", 390, 83, 6, &TfrmPrin::btPensarClick},
+      {&TfrmPrin::btPensar, "P&ensar", "Pensa próxima jogada", "pensar", 390, 83, 6,
+       &TfrmPrin::btPensarClick},
       {&TfrmPrin::btNovo, "&Novo", "Novo jogo", "novo", 461, 83, 6, &TfrmPrin::btNovoClick},
-      {&TfrmPrin::btoutro, "&Imprimir", "Imprime listagem do jogo", "imprimir", 532, 83, 5, &TfrmPrin::btoutroClick},
+      {&TfrmPrin::btoutro, "&Imprimir", "Imprime listagem do jogo", "imprimir", 532, 83, 5,
+       &TfrmPrin::btoutroClick},
   };
   constexpr int kNovoSpacing = 3;
   for (const ButtonLayout& s : kButtons) {
     TBitmap picture;
     picture.LoadFromResource(QStringLiteral("buttons/%1.png").arg(QLatin1String(s.picture)));
     const int spacing = s.button == &TfrmPrin::btNovo ? kNovoSpacing : TSpeedButton::kDefaultSpacing;
-    auto* button = new TSpeedButton(QString::fromUtf8(s.caption), QString::fromUtf8(s.hint), picture, s.margin,
-                                    Frente2, spacing);
+    auto* button = new TSpeedButton(QString::fromUtf8(s.caption), QString::fromUtf8(s.hint), picture,
+                                    s.margin, Frente2, spacing);
     Frente2->Place(button, s.left, s.top, 71, 70);
     connect(button, &TSpeedButton::clicked, this, s.handler);
     this->*s.button = button;

@@ -6,7 +6,8 @@
 // The handlers live in files by concern: Prin.cpp (building the window, start-up),
 // PrinMenus.cpp (menu items and shortcuts), PrinGame.cpp (game commands and the board's
 // events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
-// (game files and printing), PrinMusic.cpp (the background tune).
+// (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
+// board's playing aids in "Opções").
 
 #include <QMainWindow>
 #include <QString>
@@ -90,6 +91,10 @@ class TfrmPrin : public QMainWindow {
   void BrancasemCima1Click();
   void S1Click();
   void MediaPlayer1Notify();
+  void RealarltimoLance1Click();
+  void RealarXeque1Click();
+  void MostrarLancesVlidos1Click();
+  void PromoverSempreaDama1Click();
 
   // ---- Controls -----------------------------------------------------------------------------
   TPanel* Painel1;
@@ -103,13 +108,13 @@ class TfrmPrin : public QMainWindow {
   TSpeedButton* btoutro;
   QLabel* Label1;
   QListWidget* ListBox1;
-  TPanel* Panel1;          // the status line: its caption is the status text
-  QTextEdit* RichEdit1;    // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;        // hidden: when the game started (clock text)
-  QLineEdit* Edit2;        // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;        // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;   // hidden: the game file's text
-  TfrmSobre* frmSobre;     // the about window, hidden until shown
+  TPanel* Panel1;         // the status line: its caption is the status text
+  QTextEdit* RichEdit1;   // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;       // hidden: when the game started (clock text)
+  QLineEdit* Edit2;       // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;       // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;  // hidden: the game file's text
+  TfrmSobre* frmSobre;    // the about window, hidden until shown
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -147,6 +152,10 @@ class TfrmPrin : public QMainWindow {
   QAction* Coordenadas1;
   QAction* Linhas1;
   QAction* BrancasemCima1;
+  QAction* RealarltimoLance1;
+  QAction* RealarXeque1;
+  QAction* MostrarLancesVlidos1;
+  QAction* PromoverSempreaDama1;
   QAction* S1;
 
  private:
@@ -177,6 +186,10 @@ class TfrmPrin : public QMainWindow {
   bool SalvarJogo();
   void SalvarJogoComo();
   void StartMusic();
+
+  // Playing aids (PrinPlayingAids.cpp).
+  void createPlayingAids();
+  void SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool));
 
   TPrinServices FServices;
   QString NomeArquivo;

@@ -55,6 +55,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
 
   ResetGame();  // no thread yet, so its stop-thinking step does nothing
   if (!FDesigning) CreateThread();
+  setFocusPolicy(Qt::StrongFocus);  // keyboard play (ChessBrdKeyboard.cpp)
+  DescribeCursor();
 }
 
 // The thread goes first, before anything it links to; the owned drawing objects follow

@@ -8,18 +8,23 @@
 //
 // Files: ChessBrd.cpp (construction, property writes), ChessBrdGeometry.cpp (square <->
 // pixel, size, mouse resizing), ChessBrdPieceSets.cpp, ChessBrdPaint.cpp,
-// ChessBrdThinking.cpp, ChessBrdInput.cpp, ChessBrdAnimation.cpp.
+// ChessBrdThinking.cpp, ChessBrdInput.cpp, ChessBrdAnimation.cpp; the playing aids in
+// ChessBrdSelection.cpp (click moves), ChessBrdHighlights.cpp (square marks),
+// ChessBrdPromotion.cpp (promotion chooser), ChessBrdKeyboard.cpp (keyboard play).
 
 #include <QString>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 
+#include "BoardMarks.h"
 #include "ChessGame.h"
 #include "GraphicControl.h"
 #include "Graphics.h"
 #include "ImageList.h"
+#include "PromotionChooser.h"
 #include "ThreadPriority.h"
 
 class TChessThread;
@@ -99,6 +104,33 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
   void SetThinkingPriority(TThreadPriority value);
 
+  // ---- Playing aids (all off on a new control) ----------------------------------------------
+  /// A click on a piece of a human's side to move selects it; a click on another square
+  /// then plays it there as a drop would. The keyboard selects and plays this way always.
+  bool ClickToMove() const { return FClickToMove; }
+  void SetClickToMove(bool value);
+  /// Tints the two squares of the move that led to the position shown.
+  bool HighlightLastMove() const { return FHighlightLastMove; }
+  void SetHighlightLastMove(bool value);
+  /// Tints the square of the side to move's king while it stands in check.
+  bool HighlightCheck() const { return FHighlightCheck; }
+  void SetHighlightCheck(bool value);
+  /// Marks every square the selected or carried piece may move to (and tints where a
+  /// carried piece came from).
+  bool ShowLegalTargets() const { return FShowLegalTargets; }
+  void SetShowLegalTargets(bool value);
+  /// A human's promotion asks for the piece (PromotionChooser.h); off, it makes the
+  /// promotion piece at once (a queen unless an OnPromotion handler says otherwise).
+  bool ChoosePromotion() const { return FChoosePromotion; }
+  void SetChoosePromotion(bool value) { FChoosePromotion = value; }
+  /// The selected square; None without a selection. Any change of the position ends it.
+  Square Selection() const;
+  /// The square of the keyboard cursor, shown while the board has the focus from the
+  /// keyboard (Tab, or a key of the board's since the last press of the mouse).
+  Square CursorSquare() const { return FCursorSquare; }
+  /// Whether the promotion chooser waits for a choice.
+  bool PromotionChooserOpen() const;
+
   // ---- Geometry -----------------------------------------------------------------------------
   /// Top-left pixel of a square inside the control, in the current orientation.
   void SquareOrigin(Square square, int& X, int& Y) const;
@@ -134,6 +166,10 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   void EndCycle();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void PositionShown() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -163,6 +199,54 @@ class TChessBrd : public TGraphicControl, public TChessGame {
 
   // Thinking (ChessBrdThinking.cpp)
   void CreateThread();
+
+  // Click moves (ChessBrdSelection.cpp)
+  /// Whether a human may select the piece on a square now.
+  bool Selectable(Square square) const;
+  void SetSelection(Square square);
+  /// A click on a square (or Space on the cursor's): selects, reselects, clears or plays.
+  /// False when it meant nothing here (no selection and nothing to select).
+  bool ClickOnSquare(Square square);
+  /// Escape: closes the chooser or ends the selection; false when there was neither.
+  bool DropChoice();
+
+  // Square marks (ChessBrdHighlights.cpp)
+  using MarkArray = std::array<MarkSet, kSquareCount + 1>;
+  void WantedMarks(MarkArray& marks) const;
+  /// The squares of the move that led to the position shown; false when there is none.
+  bool LastMoveShown(Square& from, Square& to) const;
+  /// The square of the side to move's king when it stands in check; otherwise None.
+  Square KingInCheck() const;
+  /// Redraws the squares whose marks changed; true when it drew any (grid lines not redrawn).
+  bool RedrawChangedMarks();
+  /// RedrawChangedMarks, then the grid lines when anything was drawn.
+  void RefreshMarks();
+  /// Draws the marks a square shows, over its background; the clip is the square's.
+  void DrawMarks(Square square);
+  void DrawAllMarks();
+  /// Background, marks, piece (unless carried) and chooser cell of one square.
+  void RedrawSquare(Square square);
+
+  // Promotion (ChessBrdPromotion.cpp)
+  /// A human's move: the chooser first when it promotes, else PlayerMove. True when the
+  /// move was made or waits in the chooser.
+  bool PlayHumanMove(Square from, Square to);
+  void OpenChooser(Square from, Square to);
+  /// Takes the chooser off the board; the pawn stays where it stood.
+  void CloseChooser();
+  /// Plays the promotion offered on a square; a square outside the chooser puts the pawn back.
+  void ChooseAt(Square square);
+  void DrawChooserCell(Square square);
+
+  // Keyboard (ChessBrdKeyboard.cpp)
+  /// Moves the cursor by screen columns and rows, staying on the board.
+  void MoveCursor(int columns, int rows);
+  /// Space or Enter: a click on the cursor's square.
+  void PressCursorSquare();
+  /// Shows or hides the cursor's frame (the focus stays where it is).
+  void ShowCursorFrame(bool shown);
+  /// Tells assistive technology what stands under the cursor.
+  void DescribeCursor();
 
   // Animation (ChessBrdAnimation.cpp)
   void AnimateMove(Square from, Square to, int delay);
@@ -195,7 +279,7 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   TFont FCoordFont;
   CoordSet FDisplayCoords;
   Square DragFromSquare = Square::None;  // where the current or last drag began
-  Square DropSquare = Square::None;      // where the last accepted drop landed
+  Square DropSquare = Square::None;      // where the last accepted drop landed; None after a click move
   int FSizeOfBorder = 0;
   int FAnimationDelay = 0;
   bool FWhiteOnTop = false;
@@ -204,6 +288,23 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   TColor FSquareColorLight = clBlack;
   TColor FSquareColorDark = clBlack;
   TColor FBorderColor = clBlack;
+  // Playing aids
+  bool FClickToMove = false;
+  bool FHighlightLastMove = false;
+  bool FHighlightCheck = false;
+  bool FShowLegalTargets = false;
+  bool FChoosePromotion = false;
+  TMouseButton pressButton_ = TMouseButton::mbLeft;  // of the last press on the board
+  Square pressSquare_ = Square::None;                // where it was
+  bool pressTaken_ = false;                          // it answered the promotion chooser
+  Square liftedSquare_ = Square::None;               // the carried piece's square during a drag
+  Square selected_ = Square::None;
+  std::uint64_t selectionStamp_ = 0;  // PositionStamp() when selected_ was chosen
+  Square FCursorSquare = Square::E2;
+  bool cursorShown_ = false;  // the frame is drawn while the board has the focus
+  TPromotionChooser chooser_;
+  MarkArray shownMarks_{};
+  TMarkPictures markPictures_;
   // Read by the thinking thread.
   std::atomic<bool> FComputerPlaysWhite{false};
   std::atomic<bool> FComputerPlaysBlack{false};

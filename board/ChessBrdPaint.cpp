@@ -1,6 +1,6 @@
 // Painting: the full repaint and the partial drawing of single squares, pieces and grid
-// lines that moves, navigation and dragging use. All of it goes through Canvas() into the
-// control's image.
+// lines that moves, navigation and dragging use. A square's marks (ChessBrdHighlights.cpp)
+// belong to its background. All of it goes through Canvas() into the control's image.
 
 #include <cstdint>
 
@@ -28,10 +28,14 @@ void TChessBrd::Paint() {
     StartThinking();
   }
   FitSquareSize();
+  WantedMarks(shownMarks_);
+  if (chooser_.Open && !PromotionChooserOpen()) chooser_.Open = false;  // the position moved on
   TCanvasBatch batch(Canvas());
   DrawBorder();
   DrawAllSquares();
   DrawAllPieces();
+  if (PromotionChooserOpen())
+    for (const Square cell : chooser_.Cells()) DrawChooserCell(cell);
 }
 
 void TChessBrd::TileBitmap(const TBitmap& bitmap) {
@@ -118,6 +122,7 @@ void TChessBrd::DrawAllSquares() {
     }
     canvas.RestoreState();
   }
+  DrawAllMarks();
   DrawBoardLines();
   canvas.RestoreState();
 }
@@ -149,6 +154,7 @@ void TChessBrd::DrawSquare(Square square) {
     canvas.Pen().Color = colour;
     canvas.FillRect(canvas.ClipBoundingRect());
   }
+  DrawMarks(square);
   canvas.RestoreState();
 }
 

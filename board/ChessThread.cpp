@@ -2,6 +2,24 @@
 
 #include "ChessThread.h"
 
+namespace {
+
+/// The board's promotion letter of the piece a promoting engine move makes.
+char PromotionLetter(engine::Move move) {
+  switch (move.PromotionPiece()) {
+    case engine::Knight:
+      return 'n';
+    case engine::Bishop:
+      return 'b';
+    case engine::Rook:
+      return 'r';
+    default:
+      return 'q';
+  }
+}
+
+}  // namespace
+
 TChessThread::TChessThread(Links links) : FLinks(std::move(links)) {}
 
 TChessThread::~TChessThread() {
@@ -55,7 +73,12 @@ void TChessThread::HandBackMove() {
     FLastHandBack = HandBack::Stale;
     return;
   }
-  // Engine indices 0..63 are square numbers 1..64; the board completes a promotion itself.
-  const bool made = FLinks.Game.MakeMove(SquareFromNumber(FEngine.ChosenFrom() + 1), SquareFromNumber(FEngine.ChosenTo() + 1));
+  // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
+  // chose: a knight found as a mate must not be played as a queen that only stalemates.
+  const engine::Move move = FEngine.ChosenMove();
+  const Square from = SquareFromNumber(move.From() + 1);
+  const Square to = SquareFromNumber(move.To() + 1);
+  const bool made = move.Has(engine::Promotion) ? FLinks.Game.MakeMove(from, to, PromotionLetter(move))
+                                                : FLinks.Game.MakeMove(from, to);
   FLastHandBack = made ? HandBack::Made : HandBack::Refused;
 }

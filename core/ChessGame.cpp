@@ -46,6 +46,7 @@ void TChessGame::SetPosition(std::string_view text) {
 void TChessGame::SetWhiteToMove(bool value) {
   StopThinking();
   WritePosition([&] { FWhiteToMove = value; });
+  PositionShown();
 }
 
 void TChessGame::SetCastlingAllowed(CastleSet value) {

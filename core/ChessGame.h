@@ -77,6 +77,11 @@ class TChessGame {
   // ---- Making moves ------------------------------------------------------------------------
   bool MakeMove(Square from, Square to);
   bool PlayerMove(Square from, Square to);
+  /// The same with `promotion` as the promotion piece of this move only: an OnPromotion
+  /// handler finds it in NewPiece and may still change it; afterwards PromotionPiece() is
+  /// what it was before.
+  bool MakeMove(Square from, Square to, char promotion);
+  bool PlayerMove(Square from, Square to, char promotion);
   void PromotePawn(Square square);
   bool GameOver() const { return FGameOver; }
   char PromotionPiece() const { return FPromotionPiece; }
@@ -125,6 +130,10 @@ class TChessGame {
   /// Called by MakeMove after the source square was cleared and before the board array
   /// changes: the control slides the piece unless the move was just dropped by the user.
   virtual void SlideMovingPiece(Square /*from*/, Square /*to*/) {}
+  /// Called once a move (before MakeMove fires OnPaint), a step through the history or a
+  /// change of the side to move is on the board: the control brings up to date what it
+  /// shows beside the pieces.
+  virtual void PositionShown() {}
 
   TObject* Sender() const { return FSender; }
 
@@ -137,6 +146,16 @@ class TChessGame {
     std::lock_guard<std::mutex> lock(FLock);
     change();
     FStamp.fetch_add(1, std::memory_order_release);
+  }
+
+  /// Runs a move with `promotion` as the promotion piece of that move only.
+  template <class Move>
+  bool WithPromotionPiece(char promotion, Move&& move) {
+    const char usual = FPromotionPiece;
+    FPromotionPiece = promotion;
+    const bool made = move();
+    FPromotionPiece = usual;
+    return made;
   }
 
   /// The legality test without the square range and repetition checks: the mover's colour,

@@ -93,6 +93,7 @@ bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
     }
   });
   RedrawChangedSquares(previous);
+  PositionShown();
   return true;
 }
 

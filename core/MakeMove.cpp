@@ -16,6 +16,14 @@ bool TChessGame::PlayerMove(Square from, Square to) {
   return made;
 }
 
+bool TChessGame::PlayerMove(Square from, Square to, char promotion) {
+  return WithPromotionPiece(promotion, [&] { return PlayerMove(from, to); });
+}
+
+bool TChessGame::MakeMove(Square from, Square to, char promotion) {
+  return WithPromotionPiece(promotion, [&] { return MakeMove(from, to); });
+}
+
 bool TChessGame::MakeMove(Square from, Square to) {
   FGameOver = false;
   if (!IsLegalMove(from, to)) return false;
@@ -79,6 +87,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
     FGameOver = true;
     OnDraw(Sender());
   }
+  PositionShown();
   Fire(OnPaint, Sender());
   return true;
 }

@@ -17,6 +17,7 @@ void TDragProtocol::Press(QPoint point, Qt::MouseButton button) {
 void TDragProtocol::Begin(bool immediate, int threshold) {
   if (Active() || FPressButton == Qt::NoButton) return;
   FPhase = Phase::Pending;
+  FStarted = false;
   FThreshold = threshold < 0 ? kDragThreshold : threshold;
   FLastPoint = FPressPoint;
   FOverControl = false;
@@ -62,6 +63,7 @@ void TDragProtocol::Cancel() {
 
 void TDragProtocol::StartDragging(QPoint point) {
   FPhase = Phase::Dragging;
+  FStarted = true;
   DragTo(point);
 }
 

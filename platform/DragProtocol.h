@@ -61,6 +61,9 @@ class TDragProtocol {
   void Cancel();
   /// A drag is pending or running.
   bool Active() const { return FPhase != Phase::Idle; }
+  /// Whether the running or last drag got past its threshold; one released before that
+  /// never started, and its release was a click on the spot.
+  bool Started() const { return FStarted; }
 
  private:
   enum class Phase : std::uint8_t { Idle, Pending, Dragging };
@@ -80,6 +83,7 @@ class TDragProtocol {
   QPoint FPressPoint;
   QPoint FLastPoint;
   int FThreshold = kDragThreshold;
+  bool FStarted = false;
   bool FOverControl = false;     // the last DragTo was over the control
   bool FAccepted = false;        // the answer of the last DragOver
   bool FCursorOverride = false;  // the drag's cursor is shown over the application's

@@ -44,7 +44,8 @@ enum TShiftFlag : TShiftState {
   ssDouble = 1 << 6,
 };
 
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 class TGraphicControl : public QWidget, public TObject {
@@ -105,6 +106,8 @@ class TGraphicControl : public QWidget, public TObject {
   void CancelDrag() { FDrag.Cancel(); }
   /// A drag of the control is pending or running.
   bool Dragging() const { return FDrag.Active(); }
+  /// Whether the running or last drag got past its threshold (DragProtocol.h).
+  bool DragStarted() const { return FDrag.Started(); }
 
  protected:
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);

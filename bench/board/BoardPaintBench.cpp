@@ -1,5 +1,6 @@
 // Painting figures of the board control: a full Paint of the main window's board (wood
-// textures, shaded 40-pixel set, 368 pixels) and the partial redraw one move makes.
+// textures, shaded 40-pixel set, 368 pixels), the partial redraw one move makes, and a move
+// with its step back as the game makes them, without and with the square marks.
 
 #include <benchmark/benchmark.h>
 
@@ -33,5 +34,25 @@ void OneMoveRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(OneMoveRedraw)->Unit(benchmark::kMicrosecond);
+
+// Two redraws per iteration: a quiet move and the step back over it. With the marks the last
+// move's tint moves between four squares each time and the legal moves are judged afresh.
+void MoveAndStepBack(benchmark::State& state) {
+  TChessBrd board(nullptr, true);
+  UseWoodLook(board);
+  board.SetBoardLines(true);
+  board.SetAnimateMoves(false);
+  const bool marks = state.range(0) != 0;
+  board.SetHighlightLastMove(marks);
+  board.SetHighlightCheck(marks);
+  board.SetShowLegalTargets(marks);
+  board.MakeMove(Square::E2, Square::E4);
+  for (auto _ : state) {
+    board.MakeMove(Square::G8, Square::F6);
+    board.MoveBack();
+    benchmark::DoNotOptimize(board.Image().constBits());
+  }
+}
+BENCHMARK(MoveAndStepBack)->Arg(0)->Arg(1)->ArgName("marks")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,9 +12,11 @@ constexpr int kReplyTimeoutMs = 60000;  // a bound for a broken build, not a spe
 TEST_F(AppTest, ADraggedMoveIsAnsweredByTheComputer) {
   Drag(Square::E2, Square::E4);
 
-  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 2; }, kReplyTimeoutMs)) << MoveList().join('|').toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 2; }, kReplyTimeoutMs))
+      << MoveList().join('|').toStdString();
   EXPECT_EQ(MoveList()[0], "1. E2-E4");
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {14}[A-H][1-8]-[A-H][1-8]$")).match(MoveList()[1]).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^ {14}[A-H][1-8]-[A-H][1-8]$")).match(MoveList()[1]).hasMatch())
       << MoveList()[1].toStdString();
   EXPECT_TRUE(Board->WhiteToMove());
 }
@@ -37,6 +39,7 @@ class MoveFeedback : public AppTest, public ::testing::WithParamInterface<MoveRo
 TEST_P(MoveFeedback, EndsWithTheLastEventsStatusAndSound) {
   const MoveRow& row = GetParam();
   TwoPlayers();
+  Window->PromoverSempreaDama1->trigger();  // a promotion is made at once, without the chooser
   SetUpPosition(row.position, row.whiteToMove);
   Now = kGameStart.addSecs(row.secondsPlayed);
 
@@ -134,12 +137,14 @@ TEST_F(AppTest, AClickOnAMoveLineShowsThePositionAfterItAndKeepsTheList) {
   ASSERT_EQ(list.size(), 3);
   QWidget* lines = Window->ListBox1->viewport();
 
-  QTest::mouseClick(lines, Qt::LeftButton, {}, Window->ListBox1->visualItemRect(Window->ListBox1->item(0)).center());
+  QTest::mouseClick(lines, Qt::LeftButton, {},
+                    Window->ListBox1->visualItemRect(Window->ListBox1->item(0)).center());
   EXPECT_EQ(Board->Position(), kAfterE4);
   EXPECT_FALSE(Board->WhiteToMove());
   EXPECT_EQ(MoveList(), list);
 
-  QTest::mouseClick(lines, Qt::LeftButton, {}, Window->ListBox1->visualItemRect(Window->ListBox1->item(1)).center());
+  QTest::mouseClick(lines, Qt::LeftButton, {},
+                    Window->ListBox1->visualItemRect(Window->ListBox1->item(1)).center());
   EXPECT_EQ(Board->Position(), kAfterE4E5);
   EXPECT_TRUE(Board->WhiteToMove());
   EXPECT_EQ(Board->CurrentMove(), 2);

@@ -14,10 +14,13 @@
 
 namespace {
 
+// The playing aids are left out: PlayingAidsTest.cpp has their marks.
 QStringList CheckedItems(const TfrmPrin& window) {
+  const QList<const QAction*> aids = {window.RealarltimoLance1, window.RealarXeque1,
+                                      window.MostrarLancesVlidos1, window.PromoverSempreaDama1};
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
-    if (item->isChecked()) names << item->objectName();
+    if (item->isChecked() && !aids.contains(item)) names << item->objectName();
   names.sort();
   return names;
 }
@@ -39,8 +42,8 @@ TEST_F(AppTest, StartsWithANewGameAgainstTheComputerOnBlack) {
   EXPECT_FALSE(Board->WhiteOnTop());
   EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart));
   // The storage controls are never seen and never take the focus.
-  for (const QWidget* hidden : std::initializer_list<const QWidget*>{Window->Edit1, Window->Edit2, Window->Edit3,
-                                                                      Window->Memo1})
+  for (const QWidget* hidden :
+       std::initializer_list<const QWidget*>{Window->Edit1, Window->Edit2, Window->Edit3, Window->Memo1})
     EXPECT_FALSE(hidden->isVisible()) << hidden->metaObject()->className();
   EXPECT_EQ(Window->RichEdit1->width(), 0);
   EXPECT_EQ(Window->RichEdit1->focusPolicy(), Qt::NoFocus);
@@ -155,28 +158,106 @@ TEST_P(Options, KeepTheCheckMarksAndTheBoardInStep) {
 using enum DisplayCoords;
 const CoordSet kAllSides{West, North, East, South};
 const OptionRow kOptions[] = {
-    {"MestreThenNovato", {"Mestre1", "Novato1"}, {"Computador2", "Humano1", "N3Dimenso1", "Novato1", "S1"}, 2, false,
-     true, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedLevelAgain", {"Principiante1"}, {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"}, 1,
-     false, true, StandardSet::SizeVelmor40, {}, false, false},
-    {"BlackHandedToTheHuman", {"Humano2"}, {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"}, 1, false,
-     false, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedBlackComputerHandsBlackBack", {"Computador2"}, {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, false, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedWhiteHumanHandsWhiteOver", {"Humano2", "Humano1"},
-     {"Computador1", "Humano2", "N3Dimenso1", "Principiante1", "S1"}, 1, true, false, StandardSet::SizeVelmor40, {},
-     false, false},
-    {"SmallPieces", {"TamanhoPequeno1"}, {"Computador2", "Humano1", "Principiante1", "S1", "TamanhoPequeno1"}, 1,
-     false, true, StandardSet::SizeCm36, {}, false, false},
-    {"CheckedPieceStyleStays", {"Normal1", "Normal1"}, {"Computador2", "Humano1", "Normal1", "Principiante1", "S1"}, 1,
-     false, true, StandardSet::Size40, {}, false, false},
-    {"CoordinatesOn", {"Coordenadas1"}, {"Computador2", "Coordenadas1", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, true, StandardSet::SizeVelmor40, kAllSides, false, false},
-    {"CoordinatesTwice", {"Coordenadas1", "Coordenadas1"}, {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, true, StandardSet::SizeVelmor40, {}, false, false},
-    {"LinesAndWhiteOnTop", {"Linhas1", "BrancasemCima1"},
-     {"BrancasemCima1", "Computador2", "Humano1", "Linhas1", "N3Dimenso1", "Principiante1", "S1"}, 1, false, true,
-     StandardSet::SizeVelmor40, {}, true, true},
+    {"MestreThenNovato",
+     {"Mestre1", "Novato1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Novato1", "S1"},
+     2,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedLevelAgain",
+     {"Principiante1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"BlackHandedToTheHuman",
+     {"Humano2"},
+     {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedBlackComputerHandsBlackBack",
+     {"Computador2"},
+     {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedWhiteHumanHandsWhiteOver",
+     {"Humano2", "Humano1"},
+     {"Computador1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     true,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"SmallPieces",
+     {"TamanhoPequeno1"},
+     {"Computador2", "Humano1", "Principiante1", "S1", "TamanhoPequeno1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeCm36,
+     {},
+     false,
+     false},
+    {"CheckedPieceStyleStays",
+     {"Normal1", "Normal1"},
+     {"Computador2", "Humano1", "Normal1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::Size40,
+     {},
+     false,
+     false},
+    {"CoordinatesOn",
+     {"Coordenadas1"},
+     {"Computador2", "Coordenadas1", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     kAllSides,
+     false,
+     false},
+    {"CoordinatesTwice",
+     {"Coordenadas1", "Coordenadas1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"LinesAndWhiteOnTop",
+     {"Linhas1", "BrancasemCima1"},
+     {"BrancasemCima1", "Computador2", "Humano1", "Linhas1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     true,
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Window, Options, ::testing::ValuesIn(kOptions), RowName());
 

@@ -2,6 +2,7 @@
 // Helpers shared by the board tests: pixels of the board's image and synthetic bitmaps.
 
 #include <QImage>
+#include <set>
 
 #include "ChessBrd.h"
 
@@ -35,4 +36,15 @@ inline TBitmap MakePieceSet(int s, int margin = 0) {
           image.setPixel(k * s + x, 2 * c * s + s + y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
   return TBitmap(image);
+}
+
+/// The squares on which two images of boards of the same geometry differ; Square::None
+/// stands for the border ring.
+inline std::set<Square> DifferingSquares(const TChessBrd& geometry, const QImage& a, const QImage& b) {
+  std::set<Square> squares;
+  const int ratio = static_cast<int>(a.devicePixelRatio());
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) squares.insert(geometry.SquareAtPoint(x / ratio, y / ratio));
+  return squares;
 }

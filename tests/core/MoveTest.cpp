@@ -164,6 +164,21 @@ TEST(MakeMove, PromotionTakesTheChosenPieceInTheMoversColour) {
   EXPECT_EQ(game.Position().size(), 64u);
 }
 
+TEST(MakeMove, APromotionPieceGivenWithTheMoveReachesTheHandlerForThatMoveOnly) {
+  TChessGame game;
+  SetUpFen(game, "8/4P3/8/8/8/k7/3p4/7K w - -");
+  char offered = ' ';
+  game.OnPromotion = [&](TObject*, Square, Square, char& piece) { offered = piece; };
+  ASSERT_TRUE(game.MakeMove(Square::E7, Square::E8, 'n'));
+  EXPECT_EQ(offered, 'n');
+  EXPECT_EQ(game.PieceAt(Square::E8), 'N');
+  EXPECT_EQ(game.PromotionPiece(), 'q');
+  game.OnPromotion = [](TObject*, Square, Square, char& piece) { piece = 'r'; };
+  ASSERT_TRUE(game.PlayerMove(Square::D2, Square::D1, 'b'));
+  EXPECT_EQ(game.PieceAt(Square::D1), 'r') << "the handler still has the last word";
+  EXPECT_EQ(game.PromotionPiece(), 'q');
+}
+
 TEST(MakeMove, RefusedMoveChangesNothingButTheGameOverFlag) {
   RecordingGame game;
   SetUpFen(game, "7k/8/6KQ/8/8/8/8/8 w - -");

@@ -59,7 +59,8 @@ class ProbeControl final : public TGraphicControl {
     TGraphicControl::DragDrop(Source, X, Y);
     Note("drop " + Text({X, Y}));
   }
-  void DragCanceled() override { Note("cancel"); }
+  // A release before the threshold was a click on the spot, not an ended drag.
+  void DragCanceled() override { Note(DragStarted() ? "cancel" : "cancel unstarted"); }
 
  private:
   void Note(const std::string& what) { Log += (Log.empty() ? "" : "; ") + what; }
@@ -80,9 +81,9 @@ struct Gesture {
 // clang-format off
 const Gesture kGestures[] = {
     {"ReleaseWithoutMovingCancels", true, Qt::LeftButton, Handler::LeavesAccept, {},
-     "down; start; cancel; end none 20,20"},
+     "down; start; cancel unstarted; end none 20,20"},
     {"FourPixelsDoNotStartTheDrag", true, Qt::LeftButton, Handler::LeavesAccept, {{24, 16}},
-     "down; start; cancel; end none 24,16"},
+     "down; start; cancel unstarted; end none 24,16"},
     {"FivePixelsStartItAndTheReleaseAsksAgain", true, Qt::LeftButton, Handler::LeavesAccept, {{20, 25}},
      "down; start; over enter 20,25 yes; over move 20,25 yes; drop 20,25; end self 20,25"},
     {"WithoutOnDragOverNothingIsAccepted", true, Qt::LeftButton, Handler::Unassigned, {{25, 20}, {40, 40}},
