@@ -33,13 +33,16 @@ constexpr const char* kSuite[] = {
 
 }  // namespace
 
-BenchResult RunBench(const std::function<void(const std::string&)>& write) {
+BenchResult RunBench(const std::function<void(const std::string&)>& write, const std::atomic<bool>& stop) {
   BenchResult result;
-  const std::atomic<bool> stop{false};
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
   int number = 0;
   for (const char* fen : kSuite) {
+    if (stop.load()) {
+      write("info string bench stopped");
+      break;
+    }
     std::string error;
     const auto setup = engine::ParseFen(fen, error);
     auto searcher = std::make_unique<engine::TEngine>();  // fresh, so the figures never drift
