@@ -288,16 +288,17 @@ bool TEngine::PlayMove(Move move) {
   return false;
 }
 
-bool TEngine::Perft(int depth, std::uint64_t& leaves) {
+bool TEngine::Perft(int depth, std::uint64_t& leaves, const std::atomic<bool>* stop) {
   if (depth <= 0) {
     ++leaves;
     return true;
   }
   if (Ply + depth >= kMaxPly || FirstMove[Ply] > kMoveStackSize - kMaxMovesPerPosition) return false;
+  if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
   GenerateMoves();
   for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
     if (!DoMove(MoveStack[i].move)) continue;
-    const bool complete = depth == 1 ? (++leaves, true) : Perft(depth - 1, leaves);
+    const bool complete = depth == 1 ? (++leaves, true) : Perft(depth - 1, leaves, stop);
     UndoMove();
     if (!complete) return false;
   }

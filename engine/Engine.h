@@ -15,6 +15,7 @@
 
 #include "Square.h"
 #include "Bitboards.h"
+#include "SearchLimits.h"
 #include "Types.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ namespace engine {
 /// What one finished deepening iteration reports.
 struct IterationInfo {
   int depth = 0;
+  int selectiveDepth = 0;    // the deepest ply reached so far in the search
   int score = 0;             // from the point of view of the side to move at the root
   std::uint64_t nodes = 0;   // nodes since the search began
   std::span<const Move> pv;  // the line found, root move first
@@ -32,6 +34,8 @@ struct IterationInfo {
 class SearchObserver {
  public:
   virtual void IterationDone(const IterationInfo& info) = 0;
+  /// Called about every thousand nodes while an iteration runs (a report of work in progress).
+  virtual void Progress(const SearchProgress& /*progress*/) {}
 
  protected:
   ~SearchObserver() = default;
@@ -48,10 +52,15 @@ class TEngine {
   /// Searches the position given the way the board component holds it: `board` points at
   /// slot 0 of the 66-character board array (filler, squares 1..64 as piece letters, code 0).
   /// `depth` (clamped to 1..8) is the number of deepening iterations. `stop` is polled at
-  /// every full-width node, before each of its moves and before each iteration; once it is
-  /// set the search winds down within a few nodes and its result should be discarded.
+  /// every node, before each of its moves and before each iteration; once it is set the
+  /// search winds down within a few nodes and its result should be discarded.
   void ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
                   const std::atomic<bool>& stop);
+  /// The same search within the given limits (depth clamped to 1..kMaxIterations). A search
+  /// that reaches its node or time budget ends like a stopped one, so only the iterations
+  /// that finished count: CompletedMove() is the move to play.
+  void ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant,
+                  const SearchLimits& limits, const std::atomic<bool>& stop);
 
   /// The chosen move PV[0][0] as engine indices 0..63. Kept between searches; unchanged by a
   /// search whose root has no legal move.
@@ -95,8 +104,12 @@ class TEngine {
   /// Makes a legal move permanently: the position after it becomes the new root (no undo).
   bool PlayMove(Move move);
   /// Counts the leaf positions `depth` plies below the current one into `leaves`. Returns
-  /// false (count incomplete) when the walk would run past the working arrays.
-  bool Perft(int depth, std::uint64_t& leaves);
+  /// false (count incomplete) when the walk would run past the working arrays or when `stop`
+  /// (if given) is raised.
+  bool Perft(int depth, std::uint64_t& leaves, const std::atomic<bool>* stop = nullptr);
+
+  /// The current position as a key, equal for equal positions (see PositionKey).
+  PositionKey Key() const;
 
   /// Builds the evaluation's piece-square values from the current board (done per search).
   void BuildPieceSquareValues();
@@ -174,8 +187,21 @@ class TEngine {
   void SelectMove(int start);
   void UpdateLine(Move move);
   bool AtCapacity() const;
-  bool Stopped() const { return stop_->load(std::memory_order_relaxed); }
-  void CountNode() { nodes_.store(nodes_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+  /// Whether the node's position is one the game went through before this search, reached
+  /// again by reversible moves only.
+  bool RepeatsEarlierPosition() const;
+  bool AllowedAtRoot(Move move) const;
+  /// Whether the finished iteration of `depth` with `score` ends the deepening by its limits.
+  bool EnoughAfter(int depth, int score) const;
+  /// The budget checks and the progress report, run every kPollInterval nodes.
+  void Poll();
+  bool Stopped() const { return outOfBudget_ || stop_->load(std::memory_order_relaxed); }
+  void CountNode() {
+    const std::uint64_t count = nodes_.load(std::memory_order_relaxed) + 1;
+    nodes_.store(count, std::memory_order_relaxed);
+    if (Ply > selectiveDepth_) selectiveDepth_ = Ply;
+    if (count >= nextPoll_) Poll();
+  }
 
   // Engine board.
   int Color[kBoardSize] = {};
@@ -208,6 +234,13 @@ class TEngine {
 
   const std::atomic<bool>* stop_ = nullptr;
   SearchObserver* observer_ = nullptr;
+  // The running search's limits and its state towards them.
+  SearchLimits limits_;
+  std::uint64_t nextPoll_ = 0;
+  bool outOfBudget_ = false;  // a node or time budget ran out: the search winds down
+  int iterationDepth_ = 0;
+  int selectiveDepth_ = 0;
+  Move rootMove_;
   // Only the searching thread writes it (load + store, no locked increment: as cheap as a
   // plain counter); atomic so that a watcher may read it.
   std::atomic<std::uint64_t> nodes_{0};

@@ -1,5 +1,6 @@
 // Static evaluation: material and piece-square values, pawn structure and rooks on open files.
 
+#include <algorithm>
 #include <cstring>
 
 #include "Engine.h"
@@ -14,6 +15,9 @@ constexpr int kIsolatedPawn = 20;
 constexpr int kIsolatedOnOpenFile = 10;  // further, when no opposing pawn stands on its file
 constexpr int kRookHalfOpenFile = 10;
 constexpr int kRookOpenFile = 5;  // further, when the file has no opposing pawn either
+// Scores stay below every mate score: nine queens against a bare king would otherwise score
+// past the search's window, where no root move could ever raise it and none would be chosen.
+constexpr int kMaxEvaluation = kMateThreshold - 1;
 
 }  // namespace
 
@@ -117,7 +121,7 @@ int TEngine::Evaluate() const {
   }
 
   // The search is negamax: the score is always the side to move's.
-  return score[Side] - score[OtherSide];
+  return std::clamp(score[Side] - score[OtherSide], -kMaxEvaluation, kMaxEvaluation);
 }
 
 }  // namespace engine

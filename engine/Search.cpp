@@ -3,9 +3,12 @@
 //
 // The search is deterministic: for a position and a depth the chosen move, the score and the
 // number of nodes are fixed, and the engine's tests pin them down. Any change here that alters
-// one of them is a change of playing behaviour.
+// one of them is a change of playing behaviour. The other limits (time, nodes, a mate, root
+// moves, earlier positions) are off unless a caller gives them, and then leave the depth
+// search as it is.
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -16,6 +19,9 @@ namespace engine {
 namespace {
 constexpr int kLineMoveBonus = 10000000;  // above every capture and promotion score
 constexpr int kFiftyMoveLimit = 100;
+// Nodes between two looks at the clock, the node budget and the observer: often enough to end
+// within a fraction of a millisecond, rarely enough to cost nothing measurable.
+constexpr std::uint64_t kPollInterval = 1024;
 }  // namespace
 
 TEngine::TEngine() {
@@ -26,8 +32,19 @@ TEngine::TEngine() {
 
 void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
                          const std::atomic<bool>& stop) {
+  SearchLimits limits;
+  limits.depth = std::clamp(depth, kMinSearchDepth, kMaxSearchDepth);
+  ChooseMove(board, whiteToMove, castling, enPassant, limits, stop);
+}
+
+void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant,
+                         const SearchLimits& limits, const std::atomic<bool>& stop) {
   stop_ = &stop;
+  limits_ = limits;
   nodes_.store(0, std::memory_order_relaxed);
+  nextPoll_ = limits.nodes != 0 ? std::min<std::uint64_t>(limits.nodes, kPollInterval) : kPollInterval;
+  outOfBudget_ = false;
+  selectiveDepth_ = 0;
   completedScore_ = 0;
   completedDepth_ = 0;
   completedMove_ = Move{};
@@ -36,9 +53,13 @@ void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling
   BuildPieceSquareValues();
   std::memset(History, 0, sizeof History);
 
-  const int iterations = std::clamp(depth, kMinSearchDepth, kMaxSearchDepth);
+  const int iterations = std::clamp(limits.depth, kMinSearchDepth, kMaxIterations);
   for (int d = 1; d <= iterations; ++d) {
     if (Stopped()) break;  // a stop request empties the remaining iterations
+    // An iteration takes several times the one before: one begun late would not finish.
+    if (d > 1 && limits.deadline != nullptr && limits.deadline->SoftPassed(SearchDeadline::Clock::now()))
+      break;
+    iterationDepth_ = d;
     FollowPV = true;
     const int score = SearchNode(-kInfinity, kInfinity, d);
     if (Stopped()) break;  // an interrupted iteration's result is not to be trusted
@@ -47,8 +68,45 @@ void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling
     // The root writes no line when it has no legal move; PV[0][0] then still holds the
     // previous search's move, which is not a move of this position.
     completedMove_ = PVLength[0] > 0 ? PV[0][0] : Move{};
-    if (observer_ != nullptr) observer_->IterationDone(IterationInfo{d, score, Nodes(), PrincipalLine()});
+    if (observer_ != nullptr)
+      observer_->IterationDone(IterationInfo{d, selectiveDepth_, score, Nodes(), PrincipalLine()});
+    if (EnoughAfter(d, score)) break;
   }
+}
+
+bool TEngine::EnoughAfter(int depth, int score) const {
+  if (std::abs(score) < kMateThreshold) return false;
+  const int matePlies = kMateScore - std::abs(score);
+  if (limits_.mateInMoves > 0 && score > 0 && (matePlies + 1) / 2 <= limits_.mateInMoves) return true;
+  // Every reply was searched to the mate: a deeper iteration finds the same outcome.
+  return limits_.stopAtProvenMate && matePlies <= depth;
+}
+
+void TEngine::Poll() {
+  const std::uint64_t count = Nodes();
+  nextPoll_ = count + kPollInterval;
+  if (limits_.nodes != 0) {
+    if (count >= limits_.nodes) outOfBudget_ = true;
+    nextPoll_ = std::min(nextPoll_, limits_.nodes);
+  }
+  if (limits_.deadline != nullptr && limits_.deadline->HardPassed(SearchDeadline::Clock::now()))
+    outOfBudget_ = true;
+  if (observer_ != nullptr)
+    observer_->Progress(SearchProgress{iterationDepth_, selectiveDepth_, count, rootMove_});
+}
+
+bool TEngine::RepeatsEarlierPosition() const {
+  // Only moves that can be taken back lead to an earlier position: after a capture or a pawn
+  // move (Fifty counts from the root) no position before it can come again.
+  if (Ply == 0 || Fifty != Ply) return false;
+  const PositionKey key = Key();
+  return std::find(limits_.earlierPositions.begin(), limits_.earlierPositions.end(), key) !=
+         limits_.earlierPositions.end();
+}
+
+bool TEngine::AllowedAtRoot(Move move) const {
+  return limits_.rootMoves.empty() ||
+         std::find(limits_.rootMoves.begin(), limits_.rootMoves.end(), move) != limits_.rootMoves.end();
 }
 
 bool TEngine::AtCapacity() const {
@@ -58,6 +116,11 @@ bool TEngine::AtCapacity() const {
 int TEngine::SearchNode(int alpha, int beta, int depth) {
   CountNode();
   if (Stopped()) return 0;
+  // A position the game has been through before is a draw by repetition in the making.
+  if (!limits_.earlierPositions.empty() && RepeatsEarlierPosition()) {
+    PVLength[Ply] = Ply;
+    return 0;
+  }
   // Leaves go to the capture search.
   if (depth == 0) return SearchCaptures(alpha, beta);
   // The line from here starts empty; at the limits of the arrays stand pat.
@@ -76,6 +139,10 @@ int TEngine::SearchNode(int alpha, int beta, int depth) {
     if (Stopped()) break;
     SelectMove(i);
     const Move move = MoveStack[i].move;
+    if (Ply == 0) {
+      if (!AllowedAtRoot(move)) continue;
+      rootMove_ = move;
+    }
     if (!DoMove(move)) continue;
     anyLegal = true;
     const int x = -SearchNode(-beta, -alpha, depth - 1);
@@ -96,6 +163,7 @@ int TEngine::SearchNode(int alpha, int beta, int depth) {
 
 int TEngine::SearchCaptures(int alpha, int beta) {
   CountNode();
+  if (Stopped()) return 0;
   PVLength[Ply] = Ply;
   if (AtCapacity()) return Evaluate();
   // In check every evasion is searched; otherwise stand pat on the evaluation.
@@ -109,10 +177,11 @@ int TEngine::SearchCaptures(int alpha, int beta) {
     GenerateCaptures();
   }
   if (FollowPV) MarkPVMove();
-  // No stop test and no history here; the capture search has no depth limit, only the
-  // capacity test above.
+  // No history here; the capture search has no depth limit, only the capacity test above.
+  // A long capture sequence still ends within a few nodes of a stop.
   bool anyLegal = false;
   for (int i = FirstMove[Ply]; i < MoveEnd[Ply]; ++i) {
+    if (Stopped()) break;
     SelectMove(i);
     const Move move = MoveStack[i].move;
     if (!DoMove(move)) continue;

@@ -12,13 +12,16 @@
 
 namespace uci {
 
-BenchResult RunBench(const std::function<void(const std::string&)>& write) {
+BenchResult RunBench(const std::function<void(const std::string&)>& write, const std::atomic<bool>& stop) {
   BenchResult result;
-  const std::atomic<bool> stop{false};
   const auto start = std::chrono::steady_clock::now();
   const std::clock_t cpuStart = std::clock();
   int number = 0;
   for (const auto& [name, fen] : engine::SignaturePositions()) {
+    if (stop.load()) {
+      write("info string bench stopped");
+      break;
+    }
     std::string error;
     const auto setup = engine::ParseFen(fen, error);  // the table's texts are valid
     auto searcher = std::make_unique<engine::TEngine>();  // fresh, so the figures never drift

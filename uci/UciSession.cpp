@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
-#include <functional>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "Bench.h"
+#include "SearchReport.h"
+#include "Notation.h"
 
 namespace uci {
 
@@ -23,61 +22,30 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
-/// "cp S" or, for a mate score, "mate M" with M in moves (negative when the side to move is mated).
-std::string ScoreText(int score) {
-  if (score >= engine::kMateThreshold) return "mate " + std::to_string((engine::kMateScore - score + 1) / 2);
-  if (score <= -engine::kMateThreshold) return "mate " + std::to_string(-(engine::kMateScore + score) / 2);
-  return "cp " + std::to_string(score);
+void Arm(engine::SearchDeadline& deadline, const TimeBudget& budget) {
+  deadline.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
 }
-
-/// Writes an "info" line after each finished iteration of the search.
-class InfoWriter : public engine::SearchObserver {
- public:
-  explicit InfoWriter(std::function<void(const std::string&)> write)
-      : write_(std::move(write)), start_(std::chrono::steady_clock::now()) {}
-
-  void IterationDone(const engine::IterationInfo& info) override {
-    const auto elapsed = std::chrono::steady_clock::now() - start_;
-    const auto micros =
-        std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
-    std::ostringstream line;
-    line << "info depth " << info.depth << " score " << ScoreText(info.score) << " nodes " << info.nodes
-         << " nps " << info.nodes * 1000000 / static_cast<std::uint64_t>(micros) << " time " << micros / 1000
-         << " pv";
-    for (const engine::Move move : info.pv) line << ' ' << engine::MoveText(move);
-    write_(line.str());
-  }
-
- private:
-  std::function<void(const std::string&)> write_;
-  std::chrono::steady_clock::time_point start_;
-};
 
 }  // namespace
 
 UciSession::UciSession(std::ostream& out)
     : out_(out), engine_(std::make_unique<engine::TEngine>()), rules_(std::make_unique<engine::TEngine>()) {}
 
-UciSession::~UciSession() { HandleStop(); }
+UciSession::~UciSession() { Stop(); }
 
 void UciSession::Write(const std::string& line) {
   const std::lock_guard lock(outMutex_);
-  out_ << line << std::endl;
+  out_ << line << '\n';
+  out_.flush();
 }
 
 void UciSession::Run(std::istream& in) {
+  in.tie(nullptr);
   for (std::string line; std::getline(in, line);) {
     if (!Handle(line)) return;
   }
@@ -85,27 +53,50 @@ void UciSession::Run(std::istream& in) {
 }
 
 void UciSession::WaitForSearch() {
-  if (searcher_.joinable()) searcher_.join();
+  bool holding = false;
+  {
+    const std::lock_guard lock(holdMutex_);
+    holding = holding_;
+  }
+  if (holding) {
+    Stop();
+  } else {
+    FinishJob();
+  }
 }
 
 bool UciSession::Handle(const std::string& line) {
   const std::vector<std::string> words = Words(line);
   if (words.empty()) return true;
+  // Read once: a job that ends meanwhile counts as running for this command.
+  const bool busy = busy_.load();
+  if (!busy) FinishJob();
   const std::string& command = words[0];
   if (command == "quit") {
-    HandleStop();
+    Stop();
     return false;
   }
-  if (command == "isready") {
+  if (command == "stop") {
+    Stop();
+  } else if (command == "isready") {
     Write("readyok");
-  } else if (command == "stop") {
-    HandleStop();
-  } else if (searcher_.joinable() && command != "ponderhit") {
-    // Every other command waits for the search in progress to finish (a GUI sends "stop"
-    // first when it wants it cut short), so a script of commands runs in order.
-    WaitForSearch();
-    return Handle(line);
-  } else if (command == "uci") {
+  } else if (command == "ponderhit") {
+    PonderHit();
+  } else if (command == "debug" || command == "register") {
+    // Nothing to switch on and nothing to register.
+  } else if (!busy) {
+    Execute(words);
+  } else if (command == "go" || command == "bench") {
+    Inform(command + " refused: a search is in progress (send 'stop' first)");
+  } else {
+    kept_.push_back(line);
+  }
+  return true;
+}
+
+void UciSession::Execute(const std::vector<std::string>& words) {
+  const std::string& command = words[0];
+  if (command == "uci") {
     HandleUci();
   } else if (command == "ucinewgame") {
     engine_ = std::make_unique<engine::TEngine>();  // forget the kept line, as a new engine would
@@ -116,159 +107,174 @@ bool UciSession::Handle(const std::string& line) {
   } else if (command == "setoption") {
     HandleSetOption(words);
   } else if (command == "bench") {
-    RunBench([this](const std::string& text) { Write(text); });
-  } else if (command != "ponderhit" && command != "debug" && command != "register") {
+    StartJob([this] {
+      RunBench([this](const std::string& text) { Write(text); }, stop_);
+      Finish("info string bench done");
+    });
+  } else {
     Inform("unknown command '" + command + "'");
   }
-  return true;
 }
 
 void UciSession::HandleUci() {
-  Write("id name Zarquel");
+  Write(std::string("id name Zarquel ") + ZARQUEL_VERSION_TEXT);
   Write("id author the Zarquel developers");
-  Write("option name SearchDepth type spin default " + std::to_string(kDefaultSearchDepth) + " min " +
-        std::to_string(engine::kMinSearchDepth) + " max " + std::to_string(engine::kMaxSearchDepth));
+  for (const std::string& line : options_.Declarations()) Write(line);
   Write("uciok");
 }
 
 void UciSession::HandlePosition(const std::vector<std::string>& words) {
-  // position startpos [moves ...] | position fen <up to six fields> [moves ...]
-  const auto movesAt = std::find(words.begin(), words.end(), "moves");
-  engine::PositionSetup next;
-  if (words.size() >= 2 && words[1] == "startpos" && movesAt - words.begin() == 2) {
-    next = engine::StartPosition();
-  } else if (words.size() >= 3 && words[1] == "fen") {
-    std::string fen;
-    for (auto word = words.begin() + 2; word != movesAt; ++word) fen += *word + ' ';
-    std::string error;
-    const std::optional<engine::PositionSetup> parsed = engine::ParseFen(fen, error);
-    if (!parsed) {
-      Inform("position refused: " + error);
-      return;
-    }
-    next = *parsed;
-  } else {
-    Inform(
-        "position refused: expected 'position startpos' or 'position fen <FEN>', then optionally 'moves "
-        "...'");
-    return;
-  }
-
-  if (movesAt != words.end()) {
-    rules_->CopyPosition(next.board.data(), next.whiteToMove, next.castling, next.enPassant);
-    for (auto word = movesAt + 1; word != words.end(); ++word) {
-      engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
-      const int count = rules_->LegalMoves(legal);
-      const std::string wanted = Lower(*word);
-      const auto found =
-          std::find_if(legal, legal + count, [&](engine::Move m) { return engine::MoveText(m) == wanted; });
-      if (found == legal + count) {
-        Inform("position refused: illegal move '" + *word + "'");
-        return;
-      }
-      rules_->PlayMove(*found);
-    }
-    rules_->ExportPosition(next.board.data(), next.whiteToMove, next.castling, next.enPassant);
-  }
-  position_ = next;
-}
-
-void UciSession::HandleGo(const std::vector<std::string>& words) {
-  int depth = searchDepth_;
-  // Clock and limit arguments take a number each; the search runs to its depth regardless.
-  static const std::vector<std::string> kNumberArguments = {"wtime",     "btime", "winc", "binc",
-                                                            "movestogo", "nodes", "mate", "movetime"};
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (word == "infinite" || word == "ponder") continue;
-    if (word == "searchmoves") break;
-    const bool takesNumber =
-        word == "depth" || word == "perft" ||
-        std::find(kNumberArguments.begin(), kNumberArguments.end(), word) != kNumberArguments.end();
-    if (!takesNumber) {
-      Inform("go refused: unknown argument '" + word + "'");
-      return;
-    }
-    const std::optional<int> value = i + 1 < words.size() ? ParseInt(words[i + 1]) : std::nullopt;
-    if (!value) {
-      Inform("go refused: '" + word + "' needs a whole number");
-      return;
-    }
-    ++i;
-    if (word == "perft") {
-      RunPerft(*value);
-      return;
-    }
-    if (word == "depth") depth = std::clamp(*value, engine::kMinSearchDepth, engine::kMaxSearchDepth);
-  }
-  StartSearch(depth);
+  PositionReading reading = ReadPosition(words, *rules_);
+  for (const std::string& problem : reading.problems) Inform(problem);
+  position_ = std::move(reading.position);
 }
 
 void UciSession::HandleSetOption(const std::vector<std::string>& words) {
-  // setoption name SearchDepth value N
-  if (words.size() != 5 || words[1] != "name" || words[3] != "value") {
-    Inform("setoption refused: expected 'setoption name SearchDepth value N'");
-    return;
-  }
-  if (Lower(words[2]) != "searchdepth") {
-    Inform("setoption refused: unknown option '" + words[2] + "'");
-    return;
-  }
-  const std::optional<int> value = ParseInt(words[4]);
-  if (!value) {
-    Inform("setoption refused: SearchDepth needs a whole number");
-    return;
-  }
-  searchDepth_ = std::clamp(*value, engine::kMinSearchDepth, engine::kMaxSearchDepth);
-  if (searchDepth_ != *value)
-    Inform("SearchDepth set to " + std::to_string(searchDepth_) + " (range " + std::to_string(engine::kMinSearchDepth) +
-           " to " + std::to_string(engine::kMaxSearchDepth) + ")");
+  for (const std::string& text : options_.Set(words)) Inform(text);
 }
 
-void UciSession::HandleStop() {
-  stop_.store(true);
-  WaitForSearch();
-}
-
-void UciSession::StartSearch(int depth) {
-  // A move to fall back on if the search is stopped before its first iteration ends.
-  rules_->CopyPosition(position_.board.data(), position_.whiteToMove, position_.castling,
-                       position_.enPassant);
-  engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
-  const engine::Move fallback = rules_->LegalMoves(legal) > 0 ? legal[0] : engine::Move{};
-
-  stop_.store(false);
-  searcher_ = std::thread([this, depth, fallback, position = position_] {
-    InfoWriter info([this](const std::string& line) { Write(line); });
-    engine_->SetObserver(&info);
-    engine_->ChooseMove(position.board.data(), position.whiteToMove, position.castling, position.enPassant,
-                        depth, stop_);
-    engine_->SetObserver(nullptr);
-    const engine::Move best = engine_->CompletedDepth() > 0 ? engine_->CompletedMove() : fallback;
-    // The empty move (a8-a8) means the side to move has no legal move.
-    Write("bestmove " + (best == engine::Move{} ? std::string("0000") : engine::MoveText(best)));
-  });
-}
-
-void UciSession::RunPerft(int depth) {
-  if (depth < 1) {
-    Inform("go perft refused: the depth must be at least 1");
+void UciSession::HandleGo(const std::vector<std::string>& words) {
+  const GoRequest go = ParseGo(words);
+  for (const std::string& problem : go.problems) Inform(problem);
+  if (!position_) {
+    Inform("no position to search: the last 'position' command was refused");
+    if (!go.perft) Write("bestmove 0000");
     return;
   }
-  const auto start = std::chrono::steady_clock::now();
-  rules_->CopyPosition(position_.board.data(), position_.whiteToMove, position_.castling,
-                       position_.enPassant);
+  plan_.position = *position_;
+  if (go.perft) {
+    StartJob([this, depth = *go.perft] { Perft(depth); });
+    return;
+  }
+  PlanSearch(go);
+  StartJob([this] { Search(); }, go.infinite || go.ponder);
+}
+
+void UciSession::PlanSearch(const GoRequest& go) {
+  const engine::PositionSetup& setup = plan_.position.setup;
+  rules_->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
   engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
   const int count = rules_->LegalMoves(legal);
+  plan_.rootMoves.clear();
+  for (const std::string& text : go.searchMoves) {
+    const std::string wanted = Lower(text);
+    const engine::Move* found =
+        std::find_if(legal, legal + count, [&](engine::Move m) { return engine::MoveText(m) == wanted; });
+    if (found == legal + count) {
+      Inform("go searchmoves: '" + text + "' is not a legal move here; ignored");
+    } else if (std::find(plan_.rootMoves.begin(), plan_.rootMoves.end(), *found) == plan_.rootMoves.end()) {
+      plan_.rootMoves.push_back(*found);
+    }
+  }
+  if (!go.searchMoves.empty() && plan_.rootMoves.empty())
+    Inform("go searchmoves: no legal move given; all searched");
+  plan_.fallback = !plan_.rootMoves.empty() ? plan_.rootMoves[0] : count > 0 ? legal[0] : engine::Move{};
+
+  engine::SearchLimits& limits = plan_.limits;
+  limits = engine::SearchLimits{};
+  // A plain "go" searches to the SearchDepth option; any limit lets the search go as deep as
+  // the limit allows. A mate in n moves needs 2n - 1 plies at the most.
+  int depth = go.depth.value_or(go.HasLimit() ? engine::kMaxIterations : options_.SearchDepth());
+  if (go.mate && !go.depth) depth = 2 * *go.mate - 1;
+  if (options_.StrengthDepth() > 0) depth = std::min(depth, options_.StrengthDepth());
+  limits.depth = depth;
+  limits.nodes = go.nodes.value_or(0);
+  limits.mateInMoves = go.mate.value_or(0);
+  limits.stopAtProvenMate = true;
+  limits.rootMoves = plan_.rootMoves;
+  limits.earlierPositions = plan_.position.earlier;
+  limits.deadline = &deadline_;
+
+  std::optional<TimeBudget> budget;
+  const int side = setup.whiteToMove ? 0 : 1;
+  if (go.moveTime) {
+    budget = BudgetForMoveTime(*go.moveTime);
+  } else if (go.time[side]) {
+    budget = BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
+  }
+  if (go.infinite) budget.reset();
+  // A pondering search runs without a clock: its time starts with "ponderhit".
+  plan_.pondering = go.ponder && !go.infinite;
+  plan_.afterPonderHit = plan_.pondering ? budget : std::nullopt;
+  deadline_.Clear();
+  if (budget && !plan_.pondering) Arm(deadline_, *budget);
+}
+
+void UciSession::StartJob(std::function<void()> job, bool holdAnswer) {
+  {
+    const std::lock_guard lock(holdMutex_);
+    holding_ = holdAnswer;
+    stop_.store(false);
+  }
+  busy_.store(true);
+  job_ = std::thread(std::move(job));
+}
+
+void UciSession::FinishJob() {
+  if (job_.joinable()) job_.join();
+  // None of the kept commands starts a job: "go" and "bench" are refused during one.
+  while (!kept_.empty()) {
+    const std::string line = kept_.front();
+    kept_.pop_front();
+    Execute(Words(line));
+  }
+}
+
+void UciSession::Stop() {
+  {
+    const std::lock_guard lock(holdMutex_);
+    stop_.store(true);
+  }
+  holdChanged_.notify_all();
+  FinishJob();
+}
+
+void UciSession::PonderHit() {
+  if (!busy_.load() || !plan_.pondering) return;
+  // The opponent played the expected move: the search goes on, now against the clock.
+  if (plan_.afterPonderHit) Arm(deadline_, *plan_.afterPonderHit);
+  {
+    const std::lock_guard lock(holdMutex_);
+    holding_ = false;
+  }
+  holdChanged_.notify_all();
+}
+
+void UciSession::Finish(const std::string& lastLine) {
+  busy_.store(false);
+  Write(lastLine);
+}
+
+void UciSession::Search() {
+  SearchReport report([this](const std::string& line) { Write(line); });
+  const engine::PositionSetup& setup = plan_.position.setup;
+  engine_->SetObserver(&report);
+  engine_->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, plan_.limits,
+                      stop_);
+  engine_->SetObserver(nullptr);
+  {
+    std::unique_lock lock(holdMutex_);
+    holdChanged_.wait(lock, [this] { return !holding_ || stop_.load(); });
+  }
+  Finish(report.BestMoveLine(engine_->CompletedDepth() > 0 ? engine_->CompletedMove() : plan_.fallback));
+}
+
+void UciSession::Perft(int depth) {
+  const auto start = std::chrono::steady_clock::now();
+  const engine::PositionSetup& setup = plan_.position.setup;
+  engine_->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
+  engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
+  const int count = engine_->LegalMoves(legal);
   std::uint64_t total = 0;
   for (int i = 0; i < count; ++i) {
     std::uint64_t leaves = 0;
-    rules_->DoMove(legal[i]);
-    const bool complete = rules_->Perft(depth - 1, leaves);
-    rules_->UndoMove();
+    engine_->DoMove(legal[i]);
+    const bool complete = engine_->Perft(depth - 1, leaves, &stop_);
+    engine_->UndoMove();
     if (!complete) {
-      Inform("go perft refused: depth " + std::to_string(depth) +
-             " is beyond the engine's working arrays here");
+      Finish(stop_.load() ? "info string perft stopped"
+                          : "info string go perft refused: depth " + std::to_string(depth) +
+                                " is beyond the engine's working arrays here");
       return;
     }
     Write(engine::MoveText(legal[i]) + ": " + std::to_string(leaves));
@@ -278,7 +284,7 @@ void UciSession::RunPerft(int depth) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   Write("");
   Write("Nodes searched: " + std::to_string(total));
-  Inform("perft " + std::to_string(depth) + " took " + std::to_string(millis.count()) + " ms");
+  Finish("info string perft " + std::to_string(depth) + " took " + std::to_string(millis.count()) + " ms");
 }
 
 }  // namespace uci

@@ -1,63 +1,103 @@
 #pragma once
-// One conversation with a UCI chess GUI: reads commands line by line, keeps the position and
-// the options, runs searches on a thread of its own so that "stop" and "isready" are answered
-// while it thinks, and writes every answer as a whole line.
+// One conversation with a UCI chess GUI. The reading thread never waits for a search: searches
+// (and perft and bench) run as jobs on a thread of their own. While a job runs, "isready",
+// "stop", "ponderhit" and "quit" are answered at once, a second "go" is refused, and any
+// other command is kept and carried out in order once the job has ended. Every line goes out
+// whole, through one locked writer.
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "EngineOptions.h"
+#include "GoCommand.h"
+#include "PositionCommand.h"
+#include "TimeManager.h"
 #include "Engine.h"
-#include "Notation.h"
 
 namespace uci {
 
 class UciSession {
  public:
-  static constexpr int kDefaultSearchDepth = 5;
-
   explicit UciSession(std::ostream& out);
-  /// Stops a search in progress (its "bestmove" is still written) before going away.
+  /// Stops a job in progress (a search still writes its "bestmove") before going away.
   ~UciSession();
   UciSession(const UciSession&) = delete;
   UciSession& operator=(const UciSession&) = delete;
 
   /// Handles one command line; returns false once "quit" has been handled.
   bool Handle(const std::string& line);
-  /// Reads and handles lines until "quit" or the end of the input; at the end of the input a
-  /// search in progress is allowed to finish.
+  /// Reads and handles lines until "quit" or the end of the input, then waits for the search.
+  /// The input stream is untied from any output stream: reading must never flush the output
+  /// behind the writer's back while a search writes.
   void Run(std::istream& in);
-  /// Waits until the search in progress, if any, has written its "bestmove".
+  /// Waits until the job in progress has ended, then carries out the commands kept meanwhile.
+  /// A search with limits may finish; one that would wait for "stop" is stopped.
   void WaitForSearch();
 
  private:
+  /// Everything a search job needs, fixed before it starts.
+  struct SearchPlan {
+    GamePosition position;
+    std::vector<engine::Move> rootMoves;
+    engine::SearchLimits limits;
+    engine::Move fallback;   // played when not even the first iteration finishes
+    bool pondering = false;  // "go ponder": the answer waits for "ponderhit" (or "stop")
+    std::optional<TimeBudget> afterPonderHit;
+  };
+
   void Write(const std::string& line);
   void Inform(const std::string& text) { Write("info string " + text); }
 
+  // Reading thread.
+  void Execute(const std::vector<std::string>& words);
   void HandleUci();
   void HandlePosition(const std::vector<std::string>& words);
   void HandleGo(const std::vector<std::string>& words);
   void HandleSetOption(const std::vector<std::string>& words);
-  void HandleStop();
-  void StartSearch(int depth);
-  void RunPerft(int depth);
+  /// Fills plan_ and the deadline for a search of the current position.
+  void PlanSearch(const GoRequest& go);
+  /// Runs `job` on the job thread; `holdAnswer` keeps its answer back until stop or ponderhit.
+  void StartJob(std::function<void()> job, bool holdAnswer = false);
+  /// Joins the finished job and carries out the commands kept meanwhile.
+  void FinishJob();
+  void Stop();
+  void PonderHit();
+
+  // Job thread.
+  void Search();
+  void Perft(int depth);
+  /// The job has decided its answer: a command read from now on is no longer one that
+  /// arrived during the job. Then the last line goes out.
+  void Finish(const std::string& lastLine);
 
   std::ostream& out_;
   std::mutex outMutex_;
 
-  engine::PositionSetup position_ = engine::StartPosition();
-  int searchDepth_ = kDefaultSearchDepth;
-
-  // The searching engine; replaced by a fresh one on "ucinewgame". The rules engine applies
-  // moves and counts perft, so it never disturbs the searching engine's kept line.
+  EngineOptions options_;
+  std::optional<GamePosition> position_ = GamePosition{engine::StartPosition(), {}};
+  // The searching engine (replaced by a fresh one on "ucinewgame"); only the job thread uses it
+  // while a job runs. The rules engine plays the moves of "position" on the reading thread.
   std::unique_ptr<engine::TEngine> engine_;
   std::unique_ptr<engine::TEngine> rules_;
+
+  SearchPlan plan_;                  // written before a job starts, read by it
+  engine::SearchDeadline deadline_;  // set again by "ponderhit" while the job runs
   std::atomic<bool> stop_{false};
-  std::thread searcher_;
+  std::atomic<bool> busy_{false};  // a job runs and has not yet decided its answer
+  std::mutex holdMutex_;
+  std::condition_variable holdChanged_;
+  bool holding_ = false;  // guarded by holdMutex_: the answer waits for stop or ponderhit
+  std::thread job_;
+  std::deque<std::string> kept_;  // commands that arrived during a job
 };
 
 }  // namespace uci

@@ -26,7 +26,9 @@ namespace {
 class CountingObserver : public SearchObserver {
  public:
   void IterationDone(const IterationInfo& info) override { lastDepth = info.depth; }
+  void Progress(const SearchProgress& /*progress*/) override { ++reports; }
   int lastDepth = 0;
+  int reports = 0;
 };
 
 TEST(Allocation, AWholeSearchWithAnObserverAllocatesNothing) {
@@ -41,6 +43,35 @@ TEST(Allocation, AWholeSearchWithAnObserverAllocatesNothing) {
   counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(observer.lastDepth, 4);
+}
+
+TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
+  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  auto engine = NewEngine();
+  CountingObserver observer;
+  engine->SetObserver(&observer);
+  // Root moves and earlier positions of that position (any keys serve: they are only compared).
+  Move legal[TEngine::kMaxMovesPerPosition];
+  auto rules = EngineAt("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const int count = rules->LegalMoves(legal);
+  const PositionKey earlier[] = {1, 2, rules->Key()};
+  SearchDeadline deadline;
+  deadline.Set(SearchDeadline::Clock::now(), std::chrono::hours(1), std::chrono::hours(1));
+  SearchLimits limits;
+  limits.depth = kMaxIterations;
+  limits.nodes = 400000;
+  limits.deadline = &deadline;
+  limits.stopAtProvenMate = true;
+  limits.rootMoves = std::span<const Move>(legal, static_cast<std::size_t>(count / 2));
+  limits.earlierPositions = earlier;
+  const std::atomic<bool> stop{false};
+  allocations = 0;
+  counting = true;
+  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, limits, stop);
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GE(observer.lastDepth, 3);
+  EXPECT_GT(observer.reports, 0);
 }
 
 TEST(Allocation, TheCounterSeesAnAllocation) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Bench.h"
 #include "Support.h"
 
@@ -20,7 +22,9 @@ std::uint64_t RecordedNodesAtSignatureDepth() {
 
 TEST(Bench, NodeTotalIsTheRecordedSignatureAtItsDeepestDepth) {
   std::string summary;
-  const uci::BenchResult result = uci::RunBench([&](const std::string& line) { summary += line + "\n"; });
+  const std::atomic<bool> stop{false};
+  const uci::BenchResult result =
+      uci::RunBench([&](const std::string& line) { summary += line + "\n"; }, stop);
   const std::uint64_t recorded = RecordedNodesAtSignatureDepth();
   ASSERT_GT(recorded, 0u) << "no recorded nodes at depth " << kSignatureDepth;
   EXPECT_EQ(result.nodes, recorded);

@@ -136,9 +136,9 @@ TEST(StopFlag, RaisedDuringADeepSearchEndsItWithinAFewNodes) {
   nodesWhenRaised = engine->Nodes();
   stop.store(true);
   searcher.join();
-  // After the flag every full-width node returns at once; only the capture search in progress
-  // (which does not poll the flag) runs to its end, plus whatever the searcher did while the
-  // flag was being raised: thousands of nodes at most, where this iteration needs millions.
+  // After the flag every node returns at once; what remains is whatever the searcher did
+  // while the flag was being raised: thousands of nodes at most, where this iteration needs
+  // millions.
   EXPECT_LT(engine->Nodes() - nodesWhenRaised, 100000u);
   EXPECT_LT(engine->CompletedDepth(), 8);
 }

@@ -1,8 +1,13 @@
 // Conversations with the UCI program, held in-process: each row is a script of commands and
-// the lines the answer must contain, in order (and lines it must not contain).
+// the lines the answer must contain, in order (and lines it must not contain). Further tests
+// talk to a session while its search runs.
 
+#include <condition_variable>
+#include <mutex>
 #include <regex>
 #include <sstream>
+#include <streambuf>
+#include <thread>
 
 #include "Support.h"
 #include "UciSession.h"
@@ -12,17 +17,95 @@ namespace {
 
 using engine::testing::PrintTo;
 
+/// The session's output. Characters collect in a buffer that, like a file's, has no lock of
+/// its own; each flush publishes the complete lines, which another thread may then read or
+/// wait for.
+class Transcript : public std::streambuf {
+ public:
+  std::vector<std::string> Lines() const {
+    const std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  /// Waits for a line matching `pattern` (a minute at most); true when one came.
+  bool WaitFor(const std::string& pattern) {
+    const std::regex wanted(pattern);
+    std::unique_lock lock(mutex_);
+    return published_.wait_for(lock, std::chrono::minutes(1), [&] {
+      return std::any_of(lines_.begin(), lines_.end(),
+                         [&](const std::string& line) { return std::regex_match(line, wanted); });
+    });
+  }
+
+ protected:
+  int overflow(int c) override {
+    if (c != traits_type::eof()) pending_.push_back(static_cast<char>(c));
+    return c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    pending_.append(text, static_cast<std::size_t>(count));
+    return count;
+  }
+  int sync() override {
+    std::size_t end = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      for (std::size_t cut; (cut = pending_.find('\n', end)) != std::string::npos; end = cut + 1)
+        lines_.push_back(pending_.substr(end, cut - end));
+    }
+    pending_.erase(0, end);
+    published_.notify_all();
+    return 0;
+  }
+
+ private:
+  std::string pending_;  // like a file buffer: only the session's one writer may touch it
+  mutable std::mutex mutex_;
+  std::condition_variable published_;
+  std::vector<std::string> lines_;
+};
+
+bool IsSearchWithLimits(const std::string& line) {
+  return line.rfind("go", 0) == 0 && line.find("infinite") == std::string::npos &&
+         line.find("ponder") == std::string::npos;
+}
+
+/// Runs a script the way a GUI sends it: after a "go" with limits the next command waits for
+/// the answer; after "go infinite" and "go ponder" it does not. A line "(wait for) <pattern>"
+/// waits until the session has written a line matching the pattern.
 std::vector<std::string> Converse(const std::vector<std::string>& script) {
-  std::ostringstream out;
+  const std::string waitFor = "(wait for) ";
+  Transcript transcript;
+  std::ostream out(&transcript);
   {
     uci::UciSession session(out);
-    for (const std::string& line : script) session.Handle(line);
+    for (const std::string& line : script) {
+      if (line.rfind(waitFor, 0) == 0) {
+        EXPECT_TRUE(transcript.WaitFor(line.substr(waitFor.size()))) << line;
+        continue;
+      }
+      session.Handle(line);
+      if (IsSearchWithLimits(line)) session.WaitForSearch();
+    }
     session.WaitForSearch();
   }
-  std::vector<std::string> lines;
-  std::istringstream in(out.str());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+  return transcript.Lines();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::size_t CountMatching(const std::vector<std::string>& lines, const std::string& pattern) {
+  const std::regex wanted(pattern);
+  return static_cast<std::size_t>(std::count_if(
+      lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_match(line, wanted); }));
+}
+
+/// Whether `line` is the answer `move`, with or without a move to ponder on.
+bool AnswersWith(const std::string& line, const std::string& move) {
+  return std::regex_match(line, std::regex("bestmove " + move + "( ponder .*)?"));
 }
 
 struct ScriptCase {
@@ -30,6 +113,7 @@ struct ScriptCase {
   std::vector<std::string> script;
   std::vector<std::string> expected;   // regular expressions matched by whole lines, in this order
   std::vector<std::string> forbidden;  // regular expressions no line may match
+  int answers;                         // "bestmove" lines: one for each search, whatever its arguments
 };
 
 class UciScript : public ::testing::TestWithParam<ScriptCase> {};
@@ -37,86 +121,206 @@ class UciScript : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(UciScript, AnswersWithTheExpectedLines) {
   const ScriptCase& c = GetParam();
   const std::vector<std::string> lines = Converse(c.script);
-  std::string transcript;
-  for (const std::string& line : lines) transcript += line + "\n";
   auto next = lines.begin();
   for (const std::string& pattern : c.expected) {
     const std::regex wanted(pattern);
     next = std::find_if(next, lines.end(),
                         [&](const std::string& line) { return std::regex_match(line, wanted); });
-    ASSERT_NE(next, lines.end()) << "no line matching '" << pattern << "' (in order) in:\n" << transcript;
+    ASSERT_NE(next, lines.end()) << "no line matching '" << pattern << "' (in order) in:\n" << Joined(lines);
     ++next;
   }
   for (const std::string& pattern : c.forbidden) {
     const std::regex unwanted(pattern);
     for (const std::string& line : lines) EXPECT_FALSE(std::regex_match(line, unwanted)) << line;
   }
+  EXPECT_EQ(CountMatching(lines, "bestmove .*"), static_cast<std::size_t>(c.answers)) << Joined(lines);
 }
 
 /// The whole form of an iteration's report.
 std::string InfoLine(int depth) {
   return "info depth " + std::to_string(depth) +
-         R"( score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][nbrq]?)*)";
+         R"( seldepth \d+ score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][nbrq]?)*)";
 }
+const std::string kAnyMove = "[a-h][1-8][a-h][1-8][nbrq]?";
+const std::string kBackRankMate = "position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";  // d1d8 mates
+// White is a knight up and plays Nc3-d5 here, unless the game was there before.
+const std::string kKnightUp = "position fen 6k1/5ppp/8/8/8/2N5/P4PPP/6K1 w - - 0 1";
+const std::string kKnightUpAgain = "position fen 6k1/5ppp/8/3N4/8/8/P4PPP/6K1 b - - 1 1 moves g8h8 d5c3 h8g8";
 
 const ScriptCase kScripts[] = {
     {"Handshake",
      {"uci", "isready"},
-     {"id name Zarquel", "id author .+", "option name SearchDepth type spin default 5 min 1 max 8", "uciok",
-      "readyok"},
-     {}},
+     {R"(id name Zarquel \d+\.\d+)", "id author .+",
+      "option name SearchDepth type spin default 5 min 1 max 8",
+      "option name UCI_LimitStrength type check default false",
+      "option name UCI_Elo type spin default 1800 min 1000 max 1800",
+      "option name Skill Level type spin default 20 min 0 max 20", "uciok", "readyok"},
+     {},
+     0},
     {"SearchReportsEveryIterationThenTheMove",
      {"position startpos moves e2e4 e7e5", "go depth 3"},
-     {InfoLine(1), InfoLine(2), InfoLine(3), "bestmove [a-h][1-8][a-h][1-8]"},
-     {R"(info depth 4 .*)"}},
+     {InfoLine(1), InfoLine(2), InfoLine(3), "bestmove " + kAnyMove + " ponder " + kAnyMove},
+     {"info depth 4 .*"},
+     1},
     {"PlainGoSearchesToTheSearchDepthOption",
-     {"setoption name SearchDepth value 2", "position startpos",
-      "go wtime 300000 btime 300000 winc 0 binc 0"},
+     {"setoption name SearchDepth value 2", "position startpos", "go"},
      {"info depth 1 .*", "info depth 2 .*", "bestmove .*"},
-     {"info depth 3 .*", "info string .*"}},
-    {"DepthIsClampedToOneToEight",
+     {"info depth 3 .*", "info string .*"},
+     1},
+    {"DepthIsBroughtIntoRange",
      {"position startpos", "go depth 0"},
-     {"info depth 1 .*", "bestmove .*"},
-     {"info depth 2 .*"}},
-    {"MateInOneIsReportedInMoves",
-     {"position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "go depth 2"},
-     {"info depth 1 score mate 1 .* pv d1d8", "info depth 2 score mate 1 .*", "bestmove d1d8"},
-     {}},
+     {"info string go depth 0 taken as 1", "info depth 1 .*", "bestmove .*"},
+     {"info depth 2 .*"},
+     1},
+    // The mate proven at depth 1 ends every one of these searches there.
+    {"EveryGoIsAnsweredWhateverItsArguments",
+     {kBackRankMate, "go depth abc", "go depth 99999999999", "go depth", "go wtime abc", "go bogus",
+      "go perft x", "go infinite 7"},
+     {"info string go depth needs a whole number, not 'abc'; ignored", "bestmove .*",
+      "info string go depth 99999999999 taken as 32", "bestmove .*",
+      "info string go depth needs a whole number; ignored", "bestmove .*",
+      "info string go wtime needs a whole number, not 'abc'; ignored", "bestmove .*",
+      "info string go argument 'bogus' is unknown; ignored", "bestmove .*", "info string .*perft.*'x'.*",
+      "bestmove .*", "info string go argument '7' is unknown; ignored", "bestmove .*"},
+     {},
+     7},
+    {"MateInOneIsReportedInMovesAndEndsTheSearch",
+     {kBackRankMate, "go depth 5"},
+     {"info depth 1 seldepth 1 score mate 1 .* pv d1d8", "bestmove d1d8"},
+     {"info depth 2 .*"},
+     1},
     {"BeingMatedIsANegativeMateScore",
-     {"position fen 7k/R7/8/8/8/8/8/1R4K1 b - - 0 1", "go depth 2"},
-     {"info depth 2 score mate -1 .* pv h8g8 b1b8", "bestmove h8g8"},
-     {}},
+     {"position fen 7k/R7/8/8/8/8/8/1R4K1 b - - 0 1", "go depth 4"},
+     {"info depth 2 seldepth \\d+ score mate -1 .* pv h8g8 b1b8", "bestmove h8g8 ponder b1b8"},
+     {"info depth 3 .*"},
+     1},
     {"NoLegalMoveAnswersTheNullMove",
      {"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 2"},
-     {"info depth 1 score mate 0 .*", "bestmove 0000"},
-     {}},
+     {"info depth 1 seldepth 0 score mate 0 .*", "bestmove 0000"},
+     {},
+     1},
+    {"MateSoughtEndsWhenFound",
+     {"position fen 7k/8/8/8/8/8/R7/1R4K1 w - - 0 1", "go mate 2"},
+     {"info depth 3 seldepth \\d+ score mate 2 .*", "bestmove a2a7 .*"},
+     {"info depth 4 .*"},
+     1},
     {"StopAnswersWithTheBestMoveSoFar",
-     {"position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go depth 8",
+     {"position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go infinite",
       "isready", "stop"},
-     {"readyok", "bestmove [a-h][1-8][a-h][1-8]"},
-     {"info depth 8 .*"}},
-    {"IllegalMoveRefusesTheWholePosition",
-     {"position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "position startpos moves e2e4 e7e6 e4e6",
-      "go depth 1"},
-     {"info string .*illegal move 'e4e6'.*", "bestmove d1d8"},
-     {}},
-    {"MalformedInputIsExplainedAndChangesNothing",
-     {"position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", "position fen 9/8/8/8/8/8/8/8 w - -", "position",
-      "position startpos e2e4", "go depth x", "go sideways", "setoption name Hash value 16",
-      "setoption name SearchDepth value deep", "frobnicate", "go depth 1"},
-     {"info string position refused: .*", "info string position refused: .*",
-      "info string position refused: .*", "info string go refused: .*", "info string go refused: .*",
-      "info string setoption refused: .*", "info string setoption refused: .*",
-      "info string unknown command 'frobnicate'", "bestmove d1d8"},
-     {}},
+     {"readyok", "bestmove " + kAnyMove + ".*"},
+     {},
+     1},
+    // The mate ends the search at once, yet the answer waits.
+    {"InfiniteAnswersOnlyAfterStop",
+     {kBackRankMate, "go infinite", "(wait for) info depth 1 .*", "isready", "stop"},
+     {"readyok", "bestmove d1d8"},
+     {},
+     1},
+    {"PonderAnswersAfterPonderHit",
+     {"position startpos moves e2e4 e7e5", "go ponder wtime 2000 btime 2000", "isready", "ponderhit"},
+     {"readyok", "bestmove " + kAnyMove + ".*"},
+     {},
+     1},
+    {"SecondGoDuringASearchIsRefused",
+     {"position startpos", "go infinite", "go infinite", "bench", "stop"},
+     {"info string go refused: a search is in progress .*", "info string bench refused: .*", "bestmove .*"},
+     {},
+     1},
+    {"CommandsDuringASearchAreTakenAfterIt",
+     {kBackRankMate, "go infinite", "(wait for) info depth 1 .*", "position startpos moves e2e4",
+      "setoption name SearchDepth value 1", "ucinewgame", "isready", "stop", "go"},
+     {"readyok", "bestmove d1d8", InfoLine(1), "bestmove [a-h][78][a-h][56].*"},
+     {"info depth 2 .* pv [a-h][78].*"},
+     2},
+    {"IllegalMoveKeepsTheMovesBeforeIt",
+     {kBackRankMate, "position startpos moves e2e4 e7e6 e4e6 d2d4", "go depth 1"},
+     {"info string position: move 'e4e6' is not legal there; the position is the one before it, the moves "
+      "after "
+      "it are ignored",
+      "bestmove [a-h][12][a-h][1-8].*"},
+     {"bestmove d1d8"},
+     1},
+    {"MalformedFenLeavesNoPositionToSearch",
+     {kBackRankMate, "position fen 9/8/8/8/8/8/8/8 w - -", "go depth 1", "position", "go infinite"},
+     {"info string position refused, no position until the next one: .*",
+      "info string no position to search.*", "bestmove 0000", "info string position refused, .*",
+      "info string no position to search.*", "bestmove 0000"},
+     {"bestmove d1d8"},
+     2},
+    {"MalformedInputIsExplained",
+     {"setoption name Hash value 16", "setoption name SearchDepth value deep",
+      "setoption name UCI_Elo value 3000", "setoption name Ponder value maybe", "setoption", "frobnicate"},
+     {"info string setoption refused: unknown option 'Hash'",
+      "info string setoption refused: SearchDepth needs a whole number",
+      "info string UCI_Elo set to 1800 \\(range 1000 to 1800\\)",
+      "info string setoption refused: Ponder is .*", "info string setoption refused: .*",
+      "info string unknown command 'frobnicate'"},
+     {},
+     0},
+    {"SearchMovesRestrictTheRoot",
+     {"position startpos", "go depth 3 searchmoves a2a3 h2h3 e9e9 a2a5"},
+     {"info string go searchmoves: 'e9e9' is not a legal move here; ignored",
+      "info string go searchmoves: 'a2a5' is not a legal move here; ignored",
+      "info depth 1 .* pv (a2a3|h2h3).*", "info depth 3 .* pv (a2a3|h2h3).*", "bestmove (a2a3|h2h3).*"},
+     {},
+     1},
+    {"NodeBudget",
+     {"position startpos", "go nodes 3000"},
+     {"info depth 3 .* nodes 1857 .*", "bestmove d2d4 .*"},
+     {"info depth 4 .*"},
+     1},
+    {"AlmostNoTimeLeftStillAnswersWithALegalMove",
+     {"position startpos moves e2e4", "go wtime 100 btime 100", "go btime 0 wtime 0", "go movetime 0"},
+     {"bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*"},
+     {},
+     3},
+    {"LowestRatingSearchesLikeTheFirstLevel",
+     {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 1000", "position startpos",
+      "go depth 8"},
+     {"info depth 1 .*", "bestmove .*"},
+     {"info depth 2 .*"},
+     1},
+    {"RatingBetweenLevelsSearchesLikeTheLowerOne",
+     {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 1799", "position startpos",
+      "go depth 8"},
+     {"info depth 4 .*", "bestmove .*"},
+     {"info depth 5 .*"},
+     1},
+    {"RatingIgnoredWithoutLimitStrength",
+     {"setoption name UCI_Elo value 1000", "position startpos", "go depth 3"},
+     {"info depth 3 .*", "bestmove .*"},
+     {},
+     1},
+    {"SkillLevelSearchesToItsLevel",
+     {"setoption name Skill Level value 9", "position startpos", "go wtime 60000 btime 60000"},
+     {"info depth 3 .*", "bestmove .*"},
+     {"info depth 4 .*"},
+     1},
+    {"RepetitionIsAvoidedByTheSideAhead",
+     {kKnightUpAgain, "go depth 4"},
+     {InfoLine(4), "bestmove (?!c3d5).*"},
+     {},
+     1},
+    {"WithoutTheGameTheSamePositionRepeats",
+     {kKnightUp, "go depth 4"},
+     {InfoLine(4), "bestmove c3d5.*"},
+     {},
+     1},
+    {"OverwhelmingMaterialStillGivesALegalMove",
+     {"position fen 7k/8/8/8/PPPP4/QQQP4/QQQP4/QQQRK3 b - - 0 1", "go depth 3"},
+     {"bestmove h8g8 .*"},
+     {},
+     1},
     {"MovesWithPromotionAndCastlingAreApplied",
      {"position fen r3k2r/1P6/8/8/8/8/8/R3K2R w KQkq - 0 1 moves b7a8n e8g8 e1c1", "go perft 1"},
      {"f8d8: 1", "f8f1: 1", "g8g7: 1", "Nodes searched: \\d+"},
-     {"info string position refused.*"}},
+     {"info string position.*"},
+     0},
     {"PerftDividesByRootMove",
      {"position startpos", "go perft 3"},
      {"a2a3: 380", "g1h3: 400", "Nodes searched: 8902"},
-     {}},
+     {},
+     0},
 };
 INSTANTIATE_TEST_SUITE_P(Sessions, UciScript, ::testing::ValuesIn(kScripts), RowName());
 
@@ -125,23 +329,118 @@ TEST(UciNewGame, GivesAFreshEngineWhoseFiguresMatchTheSignature) {
   const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3";
   const SearchOutcome fresh = SearchFresh(fen, 3);
   const std::string lastInfo =
-      "info depth 3 score cp " + std::to_string(fresh.score) + " nodes " + std::to_string(fresh.nodes);
+      "score cp " + std::to_string(fresh.score) + " nodes " + std::to_string(fresh.nodes);
   const std::vector<std::string> lines =
       Converse({"position startpos", "go depth 3", "ucinewgame", "position fen " + fen, "go depth 3"});
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "bestmove " + fresh.move);
+  EXPECT_TRUE(AnswersWith(lines.back(), fresh.move)) << lines.back();
   const auto info = std::find_if(lines.rbegin(), lines.rend(),
                                  [](const std::string& l) { return l.rfind("info depth 3", 0) == 0; });
   ASSERT_NE(info, lines.rend());
-  EXPECT_EQ(info->substr(0, lastInfo.size()), lastInfo);
+  EXPECT_NE(info->find(lastInfo), std::string::npos) << *info;
 }
 
-TEST(UciPosition, AMoveListIsPlayedFromThePositionGiven) {
-  // After 1.e4 e5 2.Nf3 Nc6 3.Bc4 the session searches the same as the FEN of that position.
-  const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3";
-  const std::vector<std::string> lines =
-      Converse({"position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4", "go depth 3"});
-  EXPECT_EQ(lines.back(), "bestmove " + SearchFresh(fen, 3).move);
+struct SameSearchCase {
+  const char* name;
+  std::string moves;  // a "position" command with a move list
+  std::string fen;    // the position those moves reach (or stop at)
+};
+
+class UciPosition : public ::testing::TestWithParam<SameSearchCase> {};
+
+// A reversible move list since the last capture or pawn move would make the searches differ;
+// these lists end on one.
+TEST_P(UciPosition, AMoveListSearchesLikeTheFenOfThePositionItReaches) {
+  const SameSearchCase& c = GetParam();
+  const std::vector<std::string> lines = Converse({c.moves, "go depth 3"});
+  EXPECT_TRUE(AnswersWith(lines.back(), SearchFresh(c.fen, 3).move)) << Joined(lines);
+}
+
+const SameSearchCase kSameSearchCases[] = {
+    {"GameMoves", "position startpos moves e2e4 e7e5 g1f3 b8c6 d2d4",
+     "r1bqkbnr/pppp1ppp/2n5/4p3/3PP3/5N2/PPP2PPP/RNBQKB1R b KQkq d3 0 3"},
+    {"UpToTheIllegalMove", "position startpos moves e2e4 e7e6 e4e6 d2d4",
+     "rnbqkbnr/pppp1ppp/4p3/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2"},
+};
+INSTANTIATE_TEST_SUITE_P(Moves, UciPosition, ::testing::ValuesIn(kSameSearchCases), RowName());
+
+// ---- While a job runs -------------------------------------------------------------------------
+
+TEST(UciWhileSearching, ProgressLinesComeWhileALongIterationRuns) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  session.Handle("position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  session.Handle("go infinite");
+  EXPECT_TRUE(
+      transcript.WaitFor(R"(info depth \d+ seldepth \d+ nodes \d+ nps \d+ time \d+ currmove )" + kAnyMove))
+      << Joined(transcript.Lines());
+  session.Handle("stop");
+  EXPECT_EQ(CountMatching(transcript.Lines(), "bestmove .*"), 1u);
+}
+
+TEST(UciWhileSearching, PerftWritesAsItGoesAndStops) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  session.Handle("go perft 6");  // seconds of counting, long after the first line
+  EXPECT_TRUE(transcript.WaitFor(kAnyMove + ": \\d+")) << Joined(transcript.Lines());
+  session.Handle("isready");
+  session.Handle("stop");
+  const std::vector<std::string> lines = transcript.Lines();
+  EXPECT_EQ(CountMatching(lines, "readyok"), 1u);
+  EXPECT_EQ(lines.back(), "info string perft stopped");
+  EXPECT_EQ(CountMatching(lines, "Nodes searched.*"), 0u);
+}
+
+struct QuitCase {
+  const char* name;
+  const char* job;
+  const char* lastLine;  // pattern
+};
+
+class UciQuit : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(UciQuit, EndsTheSessionDuringAJob) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  session.Handle("position startpos");
+  session.Handle(GetParam().job);
+  EXPECT_FALSE(session.Handle("quit"));
+  const std::vector<std::string> lines = transcript.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(std::regex_match(lines.back(), std::regex(GetParam().lastLine))) << Joined(lines);
+}
+
+const QuitCase kQuitCases[] = {
+    {"InfiniteSearch", "go infinite", "bestmove .*"},
+    {"Ponder", "go ponder wtime 1000 btime 1000", "bestmove .*"},
+    {"Perft", "go perft 20", "info string perft stopped"},
+    {"Bench", "bench", "info string bench done"},
+};
+INSTANTIATE_TEST_SUITE_P(Jobs, UciQuit, ::testing::ValuesIn(kQuitCases), RowName());
+
+// Reading a line from a stream tied to the output flushes the output first. If the session
+// read from such a stream, that flush would touch the output buffer from the reading thread
+// while the search thread writes (under ThreadSanitizer a data race; otherwise, at times, a
+// line written twice). Every "go" must get exactly one answer.
+TEST(UciStreams, ReadingTheInputNeverFlushesTheOutputBehindTheWriter) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  std::string script = "position startpos\n";
+  constexpr int kSearches = 200;
+  for (int i = 0; i < kSearches; ++i) script += "go depth 2\nisready\n";
+  std::istringstream in(script);
+  in.tie(&out);
+  {
+    uci::UciSession session(out);
+    session.Run(in);
+  }
+  const std::vector<std::string> lines = transcript.Lines();
+  EXPECT_EQ(CountMatching(lines, "bestmove .*") + CountMatching(lines, "info string go refused.*"),
+            static_cast<std::size_t>(kSearches));
+  EXPECT_EQ(CountMatching(lines, "readyok"), static_cast<std::size_t>(kSearches));
 }
 
 }  // namespace
