@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace rules {
 namespace {
@@ -53,9 +54,9 @@ Square EnPassantVictim(const BoardArray& board, Square from, Square to, Square e
 
 bool KingAttacked(const BoardArray& board, bool whiteKing) {
   const char king = whiteKing ? 'K' : 'k';
-  const auto found = std::find(board.begin() + 1, board.begin() + 1 + kSquareCount, king);
-  if (found == board.begin() + 1 + kSquareCount) return !whiteKing;
-  const Square at = SquareFromNumber(static_cast<int>(found - board.begin()));
+  const void* found = std::memchr(board.data() + 1, king, kSquareCount);
+  if (found == nullptr) return !whiteKing;
+  const Square at = SquareFromNumber(static_cast<int>(static_cast<const char*>(found) - board.data()));
   const int f = FileOf(at), r = RankOf(at);
 
   // Enemy letters: black pieces attack the white king and the other way round.

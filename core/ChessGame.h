@@ -13,6 +13,7 @@
 
 #include "BoardRules.h"
 #include "Events.h"
+#include "MoveRules.h"
 #include "Square.h"
 
 /// One entry of the game history: the point's position and the move made from it.
@@ -88,6 +89,8 @@ class TChessGame {
 
   // ---- History -----------------------------------------------------------------------------
   bool IsThreefoldRepetition() const;
+  /// Whether the position at the history end stands there for the third time.
+  bool HistoryEndRepeated() const;
   bool GotoMove(int moveNumber, bool whiteToMove);
   bool MoveBack();
   bool MoveForward();
@@ -98,6 +101,13 @@ class TChessGame {
   bool HistoryEndWhite() const { return FHistoryEndWhite; }
   /// The history entry of a point, or nullptr when this game has not written it.
   const MoveInfo* HistoryEntry(int moveNumber, bool whiteToMove) const;
+  /// Replaces the game by one played elsewhere (a game file): the start position and the moves
+  /// made from it. The game then begins at move 1 with the start's side to move, every point
+  /// up to the end is recorded, and the board shows the end. The moves are replayed by the rules
+  /// of moving alone: a game that went on after a repetition or a draw is taken whole, as its
+  /// players may have played on. Fires no event and repaints once; thinking is left stopped.
+  /// False, with nothing changed, when a move is not legal where it stands.
+  bool LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves);
 
   // ---- Thinking-thread side (any thread) ----------------------------------------------------
   PositionSnapshot Snapshot() const;
@@ -158,26 +168,21 @@ class TChessGame {
     return made;
   }
 
-  /// The legality test without the square range and repetition checks: the mover's colour,
-  /// the target's colour, the piece's movement rule and the safety of the mover's king.
-  bool ObeysMovementAndKingSafety(Square from, Square to) const;
-  bool SlidesTo(Square from, Square to, bool diagonal, bool straight) const;
-  bool CastlingIsPossible(Square from, Square to) const;
-  /// Every square the piece on `from` could conceivably reach; a superset of its legal targets.
-  int CandidateTargets(Square from, Square* targets) const;
+  /// The current position as the rules of moving read it.
+  rules::Position RulesPosition() const;
 
   // MakeMove's stages.
   void MovePieceLetters(Square from, Square to);
   void TakeEnPassantVictim(Square from, Square to, Square victim);
   void MoveCastlingRook(Square from, Square to);
   void UpdateEnPassantAndCastling(Square from, Square to);
-  bool LacksMatingMaterial() const;
 
   // History table: the entry of point (m, w) has index 2 * (m - 1) + (w ? 0 : 1).
   static std::size_t HistoryIndex(int moveNumber, bool whiteToMove);
   /// Writes the entry of the current point and drops every later entry.
   void RecordCurrentPoint(Square from, Square to);
   bool SameRepetitionPosition(const MoveInfo& a, const MoveInfo& b, bool whiteToMove) const;
+  bool RepeatedAt(int moveNumber, bool whiteToMove) const;
 
   TObject* FSender;
   bool FGameOver = false;

@@ -1,6 +1,7 @@
 // The game history: its entries, the repetition test, stepping through the game and the move
 // list.
 
+#include <cstring>
 #include <string>
 
 #include "ChessGame.h"
@@ -57,20 +58,24 @@ bool TChessGame::IsThreefoldRepetition() const {
       FRepetition.WhiteToMove == FWhiteToMove)
     return FRepetition.Repeated;
 
-  bool repeated = false;
-  if (const MoveInfo* current = HistoryEntry(FCurrentMove, FWhiteToMove)) {
-    // Earlier points with the same side to move: every second entry before this one.
-    const std::size_t index = HistoryIndex(FCurrentMove, FWhiteToMove);
-    int count = 0;
-    for (std::size_t i = index; i >= 2 && count < 2;) {
-      i -= 2;
-      if (SameRepetitionPosition(*current, FHistory[i], FWhiteToMove)) ++count;
-    }
-    repeated = count >= 2;
-  }
+  const bool repeated = RepeatedAt(FCurrentMove, FWhiteToMove);
   FRepetition = {FHistoryVersion, FCurrentMove, FWhiteToMove, repeated};
   return repeated;
 }
+
+bool TChessGame::RepeatedAt(int moveNumber, bool whiteToMove) const {
+  const MoveInfo* entry = HistoryEntry(moveNumber, whiteToMove);
+  if (entry == nullptr) return false;
+  // Earlier points with the same side to move: every second entry before this one.
+  int count = 0;
+  for (std::size_t i = HistoryIndex(moveNumber, whiteToMove); i >= 2 && count < 2;) {
+    i -= 2;
+    if (SameRepetitionPosition(*entry, FHistory[i], whiteToMove)) ++count;
+  }
+  return count >= 2;
+}
+
+bool TChessGame::HistoryEndRepeated() const { return RepeatedAt(FHistoryEndMove, FHistoryEndWhite); }
 
 bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
   StopThinking();
@@ -78,9 +83,12 @@ bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
       moveNumber > FHistoryEndMove || (moveNumber == FHistoryEndMove && FHistoryEndWhite && !whiteToMove);
   if (moveNumber < 1 || beyondEnd) return false;
 
-  const std::string previous = Position();
-  // A point this game has not recorded (the start, before any move) keeps the board as it is.
+  // A point this game has not recorded keeps the board as it is: the start before any move.
+  // In a game begun with black to move, white's half of move 1 was never played, and going
+  // there would hand the move to the wrong side.
   const MoveInfo* entry = HistoryEntry(moveNumber, whiteToMove);
+  if (entry == nullptr && !FHistory.empty()) return false;
+  const std::string previous = Position();
   WritePosition([&] {
     FCurrentMove = moveNumber;
     FWhiteToMove = whiteToMove;
@@ -115,6 +123,41 @@ void TChessGame::RedrawChangedSquares(std::string_view previous) {
     if (PieceAt(s) != ' ') DrawPiece(s, PieceAt(s));
   }
   DrawBoardLines();
+}
+
+bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves) {
+  // The whole game is checked before anything changes, so a bad game leaves this one as it is.
+  const std::size_t first = start.WhiteToMove ? 0 : 1;
+  std::vector<MoveInfo> history(first + moves.size() + 1);
+  rules::Position position = start;
+  for (std::size_t i = 0;; ++i) {
+    const char* squares = position.Board.data() + 1;
+    const Square from = i < moves.size() ? moves[i].From : Square::None;
+    const Square to = i < moves.size() ? moves[i].To : Square::None;
+    history[first + i] = MoveInfo{std::string(squares, strnlen(squares, kSquareCount)), position.Castling,
+                                  from, to, position.EnPassant};
+    if (i == moves.size()) break;
+    if (!rules::IsLegal(position, from, to)) return false;
+    rules::Play(position, moves[i]);
+  }
+
+  StopThinking();
+  const std::size_t end = first + moves.size();
+  WritePosition([&] {
+    const char filler = FBoard[0];
+    FBoard = position.Board;
+    FBoard[0] = filler;
+    FWhiteToMove = position.WhiteToMove;
+    FCastlingAllowed = position.Castling;
+    FEnPassant = position.EnPassant;
+    FCurrentMove = static_cast<int>(end / 2) + 1;
+  });
+  FHistory = std::move(history);
+  ++FHistoryVersion;
+  FHistoryEndMove = FCurrentMove;
+  FHistoryEndWhite = FWhiteToMove;
+  Paint();
+  return true;
 }
 
 void TChessGame::GetMoveList(std::vector<std::string>& list) const {

@@ -71,7 +71,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
     Fire(OnStaleMate, Sender(), from, to);
     draw = true;
   }
-  if (LacksMatingMaterial()) {
+  if (rules::LacksMatingMaterial(FBoard)) {
     Fire(OnNoMatingMaterial, Sender());
     draw = true;
   }
@@ -123,39 +123,18 @@ void TChessGame::MoveCastlingRook(Square from, Square to) {
 }
 
 void TChessGame::UpdateEnPassantAndCastling(Square from, Square to) {
-  const char moved = PieceAt(to);
-  const bool doubleStep = (moved == 'P' && RankOf(from) == 2 && RankOf(to) == 4) ||
-                          (moved == 'p' && RankOf(from) == 7 && RankOf(to) == 5);
   WritePosition([&] {
-    FEnPassant = doubleStep ? SquareFromNumber((SquareNumber(from) + SquareNumber(to)) / 2) : Square::None;
-    // A move from a corner or a king square gives up the castling it concerns; so does a
-    // capture on a corner, or a rook reaching the emptied corner later could still castle.
-    for (const rules::CastlingForm& form : rules::kCastlingForms)
-      if (from == form.KingFrom || from == form.RookFrom || to == form.RookFrom)
-        FCastlingAllowed.Exclude(form.Right);
+    FEnPassant = rules::EnPassantAfter(FBoard, from, to);
+    FCastlingAllowed = rules::CastlingAfter(FCastlingAllowed, from, to);
   });
 }
 
 void TChessGame::PromotePawn(Square square) {
   // A handler may leave any character; only a letter makes a piece, anything else (code 0
   // above all, which would cut the position text short) gives a queen.
-  const char choice = rules::UpperLetter(FPromotionPiece);
-  const char upper = (choice >= 'A' && choice <= 'Z') ? choice : 'Q';
-  if (RankOf(square) == 8 || RankOf(square) == 1) {
-    const char letter = RankOf(square) == 8 ? upper : static_cast<char>(upper + 32);
-    WritePosition([&] { FBoard[Slot(square)] = letter; });
-  }
+  if (RankOf(square) == 8 || RankOf(square) == 1)
+    WritePosition([&] { FBoard[Slot(square)] = rules::PromotedLetter(FPromotionPiece, square); });
   DrawSquare(square);
   DrawPiece(square, PieceAt(square));
   DrawBoardLines();
-}
-
-bool TChessGame::LacksMatingMaterial() const {
-  int white = 0, black = 0;
-  for (int n = 1; n <= kSquareCount; ++n) {
-    const char c = FBoard[static_cast<std::size_t>(n)];
-    if (rules::ColorOfLetter(c) == 1) white += rules::MaterialValue(c);
-    if (rules::ColorOfLetter(c) == 0) black += rules::MaterialValue(c);
-  }
-  return white < 5 && black < 5;
 }

@@ -1,0 +1,220 @@
+#include "Fen.h"
+
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace fen {
+namespace {
+
+constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
+constexpr std::string_view kBlanks = " \t\r\n";
+
+std::size_t Slot(Square s) { return static_cast<std::size_t>(SquareNumber(s)); }
+
+std::string SquareName(Square s) {
+  return {static_cast<char>('a' + FileOf(s) - 1), static_cast<char>('0' + RankOf(s))};
+}
+
+std::vector<std::string_view> Fields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  std::size_t at = text.find_first_not_of(kBlanks);
+  while (at != std::string_view::npos) {
+    const std::size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
+    fields.push_back(text.substr(at, end - at));
+    at = text.find_first_not_of(kBlanks, end);
+  }
+  return fields;
+}
+
+bool ReadPlacement(std::string_view field, rules::BoardArray& board, std::string& error) {
+  int rank = 8, file = 1;
+  bool shaped = true;  // every rank so far has exactly 8 squares, and there are at most 8 ranks
+  for (const char c : field) {
+    if (c == '/') {
+      shaped = file == 9 && rank > 1;
+      --rank;
+      file = 1;
+    } else if (c >= '1' && c <= '8') {
+      file += c - '0';
+    } else if (kPieceLetters.find(c) != std::string_view::npos) {
+      if (file <= 8) board[Slot(SquareAt(file, rank))] = c;
+      ++file;
+    } else {
+      error = std::string("caractere desconhecido \"") + c + "\" na disposição das peças";
+      return false;
+    }
+    shaped = shaped && file <= 9;
+    if (!shaped) break;
+  }
+  if (!shaped || rank != 1 || file != 9) {
+    error = "a disposição das peças precisa de 8 linhas de 8 casas";
+    return false;
+  }
+  return true;
+}
+
+bool ReadCastling(std::string_view field, ReadResult& result) {
+  if (field == "-") return true;
+  for (const char c : field) {
+    switch (c) {
+      case 'K':
+        result.Setup.Position.Castling.Include(CanStillCastle::WhiteKingSide);
+        break;
+      case 'Q':
+        result.Setup.Position.Castling.Include(CanStillCastle::WhiteQueenSide);
+        break;
+      case 'k':
+        result.Setup.Position.Castling.Include(CanStillCastle::BlackKingSide);
+        break;
+      case 'q':
+        result.Setup.Position.Castling.Include(CanStillCastle::BlackQueenSide);
+        break;
+      default:
+        // Rook files name the castling of Chess960, where king and rooks start anywhere.
+        result.Variant = (c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h');
+        result.Error = result.Variant ? "roque de Chess960 (\"" + std::string(field) + "\")"
+                                      : "direitos de roque inválidos: \"" + std::string(field) + "\"";
+        return false;
+    }
+  }
+  return true;
+}
+
+bool ReadCount(std::string_view field, int lowest, int& count) {
+  const auto [end, problem] = std::from_chars(field.data(), field.data() + field.size(), count);
+  return problem == std::errc() && end == field.data() + field.size() && count >= lowest;
+}
+
+bool Fail(ReadResult& result, std::string error) {
+  result.Error = std::move(error);
+  return false;
+}
+
+bool ReadFields(const std::vector<std::string_view>& fields, ReadResult& result) {
+  rules::Position& position = result.Setup.Position;
+  if (fields.empty()) return Fail(result, "o texto está vazio");
+  if (fields.size() > 6) return Fail(result, "há mais de seis campos");
+  position.Board.fill(' ');
+  position.Board[0] = '_';
+  position.Board[65] = '\0';
+  position.Castling = CastleSet();
+  if (!ReadPlacement(fields[0], position.Board, result.Error)) return false;
+
+  const std::string_view side = fields.size() > 1 ? fields[1] : "w";
+  if (side != "w" && side != "b" && side != "W" && side != "B")
+    return Fail(result, "a vez de jogar deve ser \"w\" ou \"b\", não \"" + std::string(side) + "\"");
+  position.WhiteToMove = side == "w" || side == "W";
+
+  if (fields.size() > 2 && !ReadCastling(fields[2], result)) return false;
+
+  const std::string_view enPassant = fields.size() > 3 ? fields[3] : "-";
+  if (enPassant != "-") {
+    const bool named = enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' &&
+                       (enPassant[1] == '3' || enPassant[1] == '6');
+    if (!named) return Fail(result, "casa de en passant inválida: \"" + std::string(enPassant) + "\"");
+    position.EnPassant = SquareAt(enPassant[0] - 'a' + 1, enPassant[1] - '0');
+  }
+
+  // Some programs write 0 for the move number of a set-up position: it means the first move.
+  if (fields.size() > 4 && !ReadCount(fields[4], 0, result.Setup.HalfMoveClock))
+    return Fail(result, "contagem de meios-lances inválida: \"" + std::string(fields[4]) + "\"");
+  if (fields.size() > 5 && !ReadCount(fields[5], 0, result.Setup.FullMoveNumber))
+    return Fail(result, "número do lance inválido: \"" + std::string(fields[5]) + "\"");
+  if (result.Setup.FullMoveNumber == 0) result.Setup.FullMoveNumber = 1;
+  return true;
+}
+
+/// A piece's letter of the given colour: upper case for white.
+char Letter(char piece, bool white) { return white ? rules::UpperLetter(piece) : rules::LowerLetter(piece); }
+
+bool CastlingHasItsPieces(const rules::Position& position) {
+  for (const rules::CastlingForm& form : rules::kCastlingForms) {
+    if (!position.Castling.Contains(form.Right)) continue;
+    if (position.Board[Slot(form.KingFrom)] != form.King || position.Board[Slot(form.RookFrom)] != form.Rook)
+      return false;
+  }
+  return true;
+}
+
+/// The en passant square must lie behind a pawn of the side that just moved, which came
+/// from the square beyond it: both of those empty now.
+bool EnPassantIsPossible(const rules::Position& position) {
+  const Square square = position.EnPassant;
+  if (square == Square::None) return true;
+  const int forward = position.WhiteToMove ? -1 : 1;  // the direction the last pawn moved
+  const int rank = position.WhiteToMove ? 6 : 3;
+  const char pawn = Letter('p', !position.WhiteToMove);
+  const auto at = [&](int dr) { return position.Board[Slot(SquareAt(FileOf(square), rank + dr))]; };
+  return RankOf(square) == rank && at(0) == ' ' && at(-forward) == ' ' && at(forward) == pawn;
+}
+
+}  // namespace
+
+std::string Write(const Setup& setup) {
+  const rules::Position& position = setup.Position;
+  std::string text;
+  for (int rank = 8; rank >= 1; --rank) {
+    int empty = 0;
+    for (int file = 1; file <= 8; ++file) {
+      const char c = position.Board[Slot(SquareAt(file, rank))];
+      if (rules::ColorOfLetter(c) < 0) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) text += static_cast<char>('0' + empty);
+      empty = 0;
+      text += c;
+    }
+    if (empty > 0) text += static_cast<char>('0' + empty);
+    if (rank > 1) text += '/';
+  }
+  text += position.WhiteToMove ? " w " : " b ";
+  const std::array<std::pair<CanStillCastle, char>, 4> rights{{{CanStillCastle::WhiteKingSide, 'K'},
+                                                               {CanStillCastle::WhiteQueenSide, 'Q'},
+                                                               {CanStillCastle::BlackKingSide, 'k'},
+                                                               {CanStillCastle::BlackQueenSide, 'q'}}};
+  const std::size_t before = text.size();
+  for (const auto& [right, letter] : rights)
+    if (position.Castling.Contains(right)) text += letter;
+  if (text.size() == before) text += '-';
+  text += ' ';
+  text += position.EnPassant == Square::None ? "-" : SquareName(position.EnPassant);
+  text += ' ' + std::to_string(setup.HalfMoveClock) + ' ' + std::to_string(setup.FullMoveNumber);
+  return text;
+}
+
+ReadResult Read(std::string_view text) {
+  ReadResult result;
+  if (!ReadFields(Fields(text), result)) return result;
+  result.Error = ImpossibilityOf(result.Setup.Position);
+  result.Ok = result.Error.empty();
+  return result;
+}
+
+std::string ImpossibilityOf(const rules::Position& position) {
+  std::array<int, 128> count{};
+  bool pawnOnEdge = false;
+  for (int n = 1; n <= kSquareCount; ++n) {
+    const char c = position.Board[static_cast<std::size_t>(n)];
+    ++count[static_cast<unsigned char>(c) & 127];
+    const int rank = RankOf(SquareFromNumber(n));
+    pawnOnEdge = pawnOnEdge || ((c == 'P' || c == 'p') && (rank == 1 || rank == 8));
+  }
+  const auto pieces = [&](bool white) {
+    int total = 0;
+    for (const char c : kPieceLetters.substr(white ? 0 : 6, 6)) total += count[static_cast<unsigned char>(c)];
+    return total;
+  };
+  if (count['K'] != 1 || count['k'] != 1) return "cada lado precisa de exatamente um rei";
+  if (pawnOnEdge) return "há um peão na primeira ou na última linha";
+  if (count['P'] > 8 || count['p'] > 8 || pieces(true) > 16 || pieces(false) > 16)
+    return "um lado tem mais de 8 peões ou mais de 16 peças";
+  if (rules::KingAttacked(position.Board, !position.WhiteToMove))
+    return "o rei do lado que não tem a vez está em xeque";
+  if (!CastlingHasItsPieces(position)) return "há direito de roque sem o rei e a torre nas casas iniciais";
+  if (!EnPassantIsPossible(position)) return "a casa de en passant não segue um avanço duplo de peão";
+  return {};
+}
+
+}  // namespace fen

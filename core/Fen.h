@@ -1,0 +1,41 @@
+#pragma once
+// Positions as one line of text in Forsyth-Edwards notation (FEN), the form every chess
+// program exchanges them in: piece placement, side to move, castling rights, en passant
+// square, the half-moves since the last capture or pawn move, and the move number.
+
+#include <string>
+#include <string_view>
+
+#include "MoveRules.h"
+
+namespace fen {
+
+/// A position with the two counters that FEN carries besides it.
+struct Setup {
+  rules::Position Position = rules::InitialPosition();
+  int HalfMoveClock = 0;   // half-moves since the last capture or pawn move
+  int FullMoveNumber = 1;  // the number of the move the side to move is about to make
+  bool operator==(const Setup&) const = default;
+};
+
+/// All six fields. The en passant square is written after every double step, as the board
+/// keeps it, whether or not a pawn could take there.
+std::string Write(const Setup& setup);
+
+struct ReadResult {
+  bool Ok = false;
+  fen::Setup Setup;
+  /// When not Ok: why, in words for the user (Portuguese, starting in lower case).
+  std::string Error;
+  /// When not Ok: the text describes a position of another game (castling of Chess960).
+  bool Variant = false;
+};
+
+/// Reads a FEN text with the usual leniency: blanks around it, missing castling, en passant
+/// and counter fields. A position that cannot arise in play is refused with the reason.
+ReadResult Read(std::string_view text);
+
+/// The reason a position cannot arise in play, or an empty text when it can.
+std::string ImpossibilityOf(const rules::Position& position);
+
+}  // namespace fen

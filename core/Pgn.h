@@ -1,0 +1,80 @@
+#pragma once
+// Whole games in portable game notation (PGN), the text form chess programs and databases
+// exchange games in: tag pairs ([White "..."]) followed by the moves in algebraic notation.
+// Text in, games out; a game in, text out.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Fen.h"
+#include "MoveRules.h"
+
+namespace pgn {
+
+struct Tag {
+  std::string Name;
+  std::string Value;
+  bool operator==(const Tag&) const = default;
+};
+using TagList = std::vector<Tag>;
+
+/// The value of the first tag of that name, or an empty text.
+std::string TagValue(const TagList& tags, std::string_view name);
+/// Replaces the value of the tag of that name, or adds the tag at the end.
+void SetTag(TagList& tags, std::string_view name, std::string value);
+
+/// The result tokens: white won, black won, drawn, and a game still in progress.
+inline constexpr std::string_view kResults[] = {"1-0", "0-1", "1/2-1/2", "*"};
+bool IsResult(std::string_view token);
+
+struct Game {
+  TagList Tags;  // as read, in their order; written with the seven standard ones first
+  fen::Setup Start;
+  std::vector<rules::Move> Moves;
+  std::string Result = "*";
+};
+
+/// One game of a text as found there, its moves not yet read.
+struct GameText {
+  int Number = 0;  // 1 for the first game of the text
+  TagList Tags;
+  std::string_view MoveText;  // a part of the text given to Split
+};
+
+/// The games of a text: the tags of each and where its moves stand. Any text is accepted; a
+/// byte-order mark, CR LF line ends, "%" escape lines, comments, variations and empty lines
+/// between games are passed over.
+std::vector<GameText> Split(std::string_view text);
+
+struct ReadResult {
+  bool Ok = false;
+  pgn::Game Game;
+  /// When not Ok: the message for the user, naming the game, the move number and the move
+  /// text ("Lance ilegal no jogo 3, lance 14: Nxe5").
+  std::string Error;
+};
+
+/// Reads the moves of one game: the main line only (variations are skipped), with comments,
+/// move numbers, annotation glyphs and "!?" marks passed over, from the position of its FEN
+/// tag when it has one. A game of another variant is refused. Moves after a repetition or
+/// with too little material to mate are read like any other.
+ReadResult Read(const GameText& text);
+
+/// Every game of a text, or the error of the first game that cannot be read.
+struct FileResult {
+  std::vector<Game> Games;
+  std::string Error;
+};
+FileResult ReadAll(std::string_view text);
+
+/// The game in export form: the seven standard tags in their order (the Result tag from the
+/// game's result), SetUp and FEN when it does not start from the initial position, the other
+/// tags by name, an empty line, the numbered moves in lines of fewer than 80 characters ending
+/// with the result, and an empty line. The moves must be legal.
+std::string Write(const Game& game);
+
+/// The position, with its counters, after the first `halfMoves` moves of the game.
+fen::Setup SetupAfter(const Game& game, std::size_t halfMoves);
+
+}  // namespace pgn
