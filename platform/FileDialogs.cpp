@@ -42,6 +42,8 @@ void TQtFileDialog::Configure(QFileDialog& dialog) const {
     const QFileInfo preset(FileName);
     dialog.setDirectory(preset.absolutePath());
     dialog.selectFile(preset.fileName());
+  } else if (!InitialDir.isEmpty()) {
+    dialog.setDirectory(InitialDir);
   }
 }
 
@@ -51,6 +53,8 @@ bool TQtFileDialog::Execute() {
   if (dialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
-  FileName = QFileInfo(chosen.first()).absoluteFilePath();
+  const QFileInfo file(chosen.first());
+  FileName = file.absoluteFilePath();
+  InitialDir = file.absolutePath();
   return true;
 }
