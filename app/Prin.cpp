@@ -50,10 +50,11 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kLeft, kTop);
   FormCreate();
+  RestoreSettings();  // before the window is first shown
   frmSobre = new TfrmSobre(this);
 }
 
-TfrmPrin::~TfrmPrin() = default;
+TfrmPrin::~TfrmPrin() { SaveSettings(); }
 
 void TfrmPrin::createControls() {
   Painel1 = new TPanel(this);

@@ -7,7 +7,7 @@
 // PrinMenus.cpp (menu items and shortcuts), PrinGame.cpp (game commands and the board's
 // events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
 // (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
-// board's playing aids in "Opções").
+// board's playing aids in "Opções"), PrinSettings.cpp (the options kept between runs).
 
 #include <QMainWindow>
 #include <QString>
@@ -187,9 +187,11 @@ class TfrmPrin : public QMainWindow {
   void SalvarJogoComo();
   void StartMusic();
 
-  // Playing aids (PrinPlayingAids.cpp).
+  // Playing aids (PrinPlayingAids.cpp) and remembered settings (PrinSettings.cpp).
   void createPlayingAids();
   void SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool));
+  void RestoreSettings();
+  void SaveSettings() const;
 
   TPrinServices FServices;
   QString NomeArquivo;

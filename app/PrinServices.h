@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <functional>
 
+class QSettings;
 class TErrorBox;
 class TFileDialog;
 class TMediaPlayer;
@@ -21,4 +22,5 @@ struct TPrinServices {
   TFileDialog* SaveDialog1 = nullptr;    // asks for the name to save the game under; required
   TPrinter* Printer = nullptr;           // the current printer and its setup dialog; required
   TMediaPlayer* MediaPlayer1 = nullptr;  // plays the background tune; required
+  QSettings* Settings = nullptr;         // where the options are kept between runs; none: not kept
 };

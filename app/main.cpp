@@ -1,6 +1,7 @@
 // Zarquel: starts the application, builds the main window (which creates the hidden about
 // window after it) and runs the message loop until the main window closes.
 #include <QApplication>
+#include <QSettings>
 
 #include "DesktopServices.h"
 #include "MediaPlayer.h"
@@ -9,13 +10,17 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Zarquel"));
   QApplication::setApplicationName(QStringLiteral("Zarquel"));
   QApplication::setDesktopFileName(QStringLiteral("zarquel"));
 
   TSoundEffectPlayer sounds;
   TFluidMediaPlayer music(TFluidMediaPlayer::Output::Device);
-  TDesktopServices services(sounds, music);
-  TfrmPrin frmPrin(services.Services());
+  TDesktopServices desktop(sounds, music);
+  QSettings settings;  // in the desktop's usual place, by organisation and application name
+  TPrinServices services = desktop.Services();
+  services.Settings = &settings;
+  TfrmPrin frmPrin(services);
   frmPrin.show();
   return QApplication::exec();
 }

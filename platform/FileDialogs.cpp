@@ -44,6 +44,8 @@ void TQtFileDialog::Configure(QFileDialog& dialog) const {
     const QFileInfo preset(FileName);
     dialog.setDirectory(preset.absolutePath());
     dialog.selectFile(preset.fileName());
+  } else if (!InitialDir.isEmpty()) {
+    dialog.setDirectory(InitialDir);
   }
 }
 
@@ -60,6 +62,7 @@ bool TQtFileDialog::Execute() {
     const QFileInfo file(chosen.first());
     if (FKind == Kind::Open || file.absoluteDir().exists()) {
       FileName = file.absoluteFilePath();
+      InitialDir = file.absolutePath();
       return true;
     }
     QMessageBox::warning(parent, QApplication::applicationName(),

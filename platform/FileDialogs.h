@@ -18,6 +18,9 @@ class TFileDialog {
   QString DefaultExt;
   /// Preset name before Execute; after a confirmed Execute, the chosen file's full path.
   QString FileName;
+  /// The folder shown first when FileName names none; a confirmed Execute makes it the
+  /// chosen file's folder, so the dialog comes back where it was last used.
+  QString InitialDir;
 
   /// Shows the dialog modally. True when the user chose a file (FileName then holds it);
   /// false when cancelled, leaving FileName as it was.

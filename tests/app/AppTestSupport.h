@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QSettings>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -13,13 +14,13 @@
 #include <string>
 
 #include "ChessBrd.h"
-#include "RowName.h"
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "MediaPlayer.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "Printing.h"
+#include "RowName.h"
 #include "WavePlayer.h"
 
 class TRecordingWavePlayer final : public TWavePlayer {
@@ -89,14 +90,19 @@ inline const QDateTime kGameStart(QDate(2026, 3, 14), QTime(9, 30, 0));
 
 class AppTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { BuildWindow(); }
+
+  /// Builds the window (again, after the last one is gone) with the services as they are set.
+  void BuildWindow() {
+    Window.reset();
     Window = std::make_unique<TfrmPrin>(TPrinServices{.Sound = &Sounds,
                                                       .Errors = &Errors,
                                                       .Now = [this] { return Now; },
                                                       .OpenDialog1 = &OpenDialog,
                                                       .SaveDialog1 = &SaveDialog,
                                                       .Printer = PrinterService,
-                                                      .MediaPlayer1 = Music});
+                                                      .MediaPlayer1 = Music,
+                                                      .Settings = SettingsStore});
     Window->show();
     QApplication::setActiveWindow(Window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
@@ -147,10 +153,10 @@ class AppTest : public ::testing::Test {
   TPrinter* PrinterService = &Printer;  // a test may hand the window another printer
   TRecordingMediaPlayer RecordingMusic;
   TMediaPlayer* Music = &RecordingMusic;  // a test may hand the window another player
+  QSettings* SettingsStore = nullptr;     // none: nothing is kept between windows
   std::unique_ptr<TfrmPrin> Window;
   TChessBrd* Board = nullptr;
 };
-
 
 // Positions as 64 piece letters, rank 8 first, file a first.
 inline constexpr const char* kAfterE4 =

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -80,6 +81,22 @@ TEST_F(FileDialogTest, ANameTypedWithoutAnExtensionGetsTheDefaultOne) {
   Answerer user({Dir.filePath(QStringLiteral("partida"))});
   ASSERT_TRUE(Dialog.Execute());
   EXPECT_EQ(Dialog.FileName, Dir.filePath(QStringLiteral("partida.rtf")));
+}
+
+TEST_F(FileDialogTest, ComesBackToTheFolderOfTheLastFileChosen) {
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("jogos")));
+  const QString folder = Dir.filePath(QStringLiteral("jogos"));
+  AnswerDialog(folder + QStringLiteral("/partida.rtf"));
+  ASSERT_TRUE(Dialog.Execute());
+  EXPECT_EQ(Dialog.InitialDir, folder);
+
+  Dialog.FileName.clear();  // a new game has no name: the dialog opens where it was last used
+  QFileDialog shown;
+  Dialog.Configure(shown);
+  EXPECT_EQ(shown.directory().absolutePath(), folder);
+  Dialog.FileName = Dir.filePath(QStringLiteral("antigo.rtf"));  // a game's own name wins
+  Dialog.Configure(shown);
+  EXPECT_EQ(shown.directory().absolutePath(), Dir.path());
 }
 
 TEST_F(FileDialogTest, CancellingKeepsThePresetName) {

@@ -1,0 +1,62 @@
+// The options kept between runs: the check marks of the level, player, piece style, board
+// and music items and of the playing aids, and the folders the file dialogs were last used
+// in. They are restored by clicking the items whose marks differ, so every setting reaches
+// the board through its own handler; they are written when the window goes.
+#include <QAction>
+#include <QSettings>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "Prin.h"
+#include "Settings.h"
+
+namespace {
+
+const QString kOpenFolder = QStringLiteral("Files/OpenFolder");
+const QString kSaveFolder = QStringLiteral("Files/SaveFolder");
+
+QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
+
+struct RememberedItems {
+  std::vector<QAction*> Choices;   // groups with exactly one item checked
+  std::vector<QAction*> Switches;  // items that switch one setting on and off
+};
+
+RememberedItems Remembered(const TfrmPrin& w) {
+  return {{w.Principiante1, w.Novato1, w.NvelMdio1, w.Experiente1, w.Mestre1, w.Humano1, w.Computador1,
+           w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1},
+          {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
+           w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1}};
+}
+
+}  // namespace
+
+void TfrmPrin::RestoreSettings() {
+  if (FServices.Settings == nullptr || !settings::Readable(*FServices.Settings)) return;
+  const QSettings& store = *FServices.Settings;
+  const RememberedItems items = Remembered(*this);
+  // Of a group, the item remembered as checked is clicked; a switch is clicked when its
+  // remembered mark differs.
+  for (QAction* item : items.Choices)
+    if (settings::Flag(store, KeyOf(item)) == true && !item->isChecked()) item->trigger();
+  for (QAction* item : items.Switches) {
+    const std::optional<bool> checked = settings::Flag(store, KeyOf(item));
+    if (checked.has_value() && *checked != item->isChecked()) item->trigger();
+  }
+  for (const auto& [dialog, key] :
+       {std::pair{FServices.OpenDialog1, kOpenFolder}, {FServices.SaveDialog1, kSaveFolder}}) {
+    const QString folder = settings::Folder(store, key);
+    if (!folder.isEmpty()) dialog->InitialDir = folder;
+  }
+}
+
+void TfrmPrin::SaveSettings() const {
+  if (FServices.Settings == nullptr) return;
+  QSettings& store = *FServices.Settings;
+  const RememberedItems items = Remembered(*this);
+  for (const std::vector<QAction*>* group : {&items.Choices, &items.Switches})
+    for (const QAction* item : *group) store.setValue(KeyOf(item), item->isChecked());
+  store.setValue(kOpenFolder, FServices.OpenDialog1->InitialDir);
+  store.setValue(kSaveFolder, FServices.SaveDialog1->InitialDir);
+  store.sync();
+}

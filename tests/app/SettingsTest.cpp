@@ -1,0 +1,107 @@
+// The options kept between runs: written when the window goes, read back by the next one
+// before it is shown; a store that cannot be read, or values of another kind, leave the
+// program's defaults.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+
+#include "AppTestSupport.h"
+
+namespace {
+
+/// Every check mark of the window, by item name.
+std::map<QString, bool> Marks(const TfrmPrin& window) {
+  std::map<QString, bool> marks;
+  for (const QAction* item : window.findChildren<QAction*>())
+    if (item->isCheckable()) marks[item->objectName()] = item->isChecked();
+  return marks;
+}
+
+class KeptSettings : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    Store = std::make_unique<QSettings>(Folder.filePath(QStringLiteral("zarquel.ini")), QSettings::IniFormat);
+    SettingsStore = Store.get();
+    AppTest::SetUp();
+  }
+  void TearDown() override { Window.reset(); }  // it writes to the store, which goes first
+
+  QTemporaryDir Folder;
+  std::unique_ptr<QSettings> Store;
+};
+
+TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
+  for (QAction* item :
+       {Window->Experiente1, Window->Humano2, Window->Normal1, Window->Coordenadas1, Window->Linhas1,
+        Window->BrancasemCima1, Window->RealarltimoLance1, Window->PromoverSempreaDama1, Window->S1})
+    item->trigger();
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("jogos")));
+  OpenDialog.InitialDir = Folder.filePath(QStringLiteral("jogos"));
+  SaveDialog.InitialDir = Folder.path();
+  const std::map<QString, bool> chosen = Marks(*Window);
+
+  Window.reset();  // writes the settings
+  OpenDialog.InitialDir.clear();
+  SaveDialog.InitialDir.clear();
+  RecordingMusic.Calls.clear();
+  BuildWindow();
+
+  EXPECT_EQ(Marks(*Window), chosen);
+  EXPECT_EQ(Board->SearchDepth(), 4);
+  EXPECT_FALSE(Board->ComputerPlaysBlack());
+  EXPECT_EQ(Board->StandardSize(), StandardSet::Size40);
+  EXPECT_EQ(Board->DisplayCoords(),
+            (CoordSet{DisplayCoords::West, DisplayCoords::North, DisplayCoords::East, DisplayCoords::South}));
+  EXPECT_TRUE(Board->BoardLines());
+  EXPECT_TRUE(Board->WhiteOnTop());
+  EXPECT_FALSE(Board->HighlightLastMove());
+  EXPECT_TRUE(Board->HighlightCheck());
+  EXPECT_FALSE(Board->ChoosePromotion());
+  EXPECT_EQ(RecordingMusic.Calls.last(), "Stop") << RecordingMusic.Calls.join('|').toStdString();
+  EXPECT_EQ(OpenDialog.InitialDir, Folder.filePath(QStringLiteral("jogos")));
+  EXPECT_EQ(SaveDialog.InitialDir, Folder.path());
+}
+
+struct StoredText {
+  const char* name;
+  QByteArray text;
+};
+
+void PrintTo(const StoredText& row, std::ostream* out) { *out << row.name; }
+
+class UnusableSettings : public KeptSettings, public ::testing::WithParamInterface<StoredText> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    QFile file(Folder.filePath(QStringLiteral("zarquel.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().text);
+    file.close();
+    KeptSettings::SetUp();
+  }
+};
+
+TEST_P(UnusableSettings, LeaveTheDefaults) {
+  const std::map<QString, bool> marks = Marks(*Window);
+  const QString openFolder = OpenDialog.InitialDir;
+  SettingsStore = nullptr;
+  BuildWindow();
+  EXPECT_EQ(marks, Marks(*Window));
+  EXPECT_TRUE(openFolder.isEmpty());
+}
+
+const StoredText kUnusable[] = {
+    {"FirstStart", ""},
+    {"NotASettingsFile", QByteArray("\x7f"
+                                    "ELF\x00\x01[[=\n\xff\xfe]]",
+                                    14)},
+    {"ValuesOfAnotherKind",
+     "[Options]\nPrincipiante1=false\nMestre1=banana\nS1=7\nHumano1=\nComputador1=1\nFutureItem=true\n"
+     "[Files]\nOpenFolder=/no/such/folder/anywhere\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Settings, UnusableSettings, ::testing::ValuesIn(kUnusable), RowName());
+
+}  // namespace
