@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, ANameTypedWithoutAnExtensionGetsTheDefaultOne) {
 TEST_F(FileDialogTest, ComesBackToTheFolderOfTheLastFileChosen) {
   ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("jogos")));
   const QString folder = Dir.filePath(QStringLiteral("jogos"));
-  AnswerDialog(folder + QStringLiteral("/partida.rtf"));
+  Answerer user({folder + QStringLiteral("/partida.rtf")});
   ASSERT_TRUE(Dialog.Execute());
   EXPECT_EQ(Dialog.InitialDir, folder);
 
