@@ -48,6 +48,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent) : QMainWindow
   move(kLeft, kTop);
   FormCreate();
   frmSobre = new TfrmSobre(this);
+  setAcceptDrops(true);  // a game file dropped on the window opens
 }
 
 TfrmPrin::~TfrmPrin() = default;

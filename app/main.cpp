@@ -1,6 +1,7 @@
 // Zarquel: starts the application, builds the main window (which creates the hidden about
 // window after it) and runs the message loop until the main window closes.
 #include <QApplication>
+#include <QTimer>
 
 #include "ErrorBox.h"
 #include "FileDialogs.h"
@@ -27,5 +28,9 @@ int main(int argc, char* argv[]) {
                                  .Printer = &printer,
                                  .MediaPlayer1 = &music});
   frmPrin.show();
+  // `zarquel partida.pgn` (and a file manager's "open with") opens that game once the window is up.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1)
+    QTimer::singleShot(0, &frmPrin, [&frmPrin, path = arguments.at(1)] { frmPrin.OpenGameFile(path); });
   return QApplication::exec();
 }

@@ -85,6 +85,7 @@ void TChessGame::ResetGame() {
   FHistoryEndWhite = true;
   FHistory.clear();
   ++FHistoryVersion;
+  ++FGameSerial;
 }
 
 PositionSnapshot TChessGame::Snapshot() const {
