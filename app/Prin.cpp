@@ -52,6 +52,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   FormCreate();
   RestoreSettings();  // before the window is first shown
   frmSobre = new TfrmSobre(this);
+  setAcceptDrops(true);  // a game file dropped on the window opens
 }
 
 TfrmPrin::~TfrmPrin() { SaveSettings(); }

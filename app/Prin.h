@@ -7,10 +7,15 @@
 // PrinMenus.cpp (menu items and shortcuts), PrinGame.cpp (game commands and the board's
 // events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
 // (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
-// board's playing aids in "Opções"), PrinSettings.cpp (the options kept between runs).
+// board's playing aids in "Opções"), PrinSettings.cpp (the options kept between runs),
+// PrinPgn.cpp (games in PGN and positions in FEN: files, the clipboard, the command line and
+// dropped files).
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "PrinServices.h"
 #include "Square.h"
@@ -27,6 +32,9 @@ class TObject;
 class TPanel;
 class TSpeedButton;
 class TfrmSobre;
+namespace pgn {
+struct Game;
+}
 
 class TfrmPrin : public QMainWindow {
   Q_OBJECT
@@ -72,6 +80,16 @@ class TfrmPrin : public QMainWindow {
   void Imprimir2Click();
   void btoutroClick();
   void ImprimirFormulrio1Click();
+
+  // ---- Games in PGN, positions in FEN -------------------------------------------------------
+  void AbrirPartida1Click();
+  void SalvarPartida1Click();
+  void CopiarPosicao1Click();
+  void ColarPosicao1Click();
+  void CopiarPartida1Click();
+  /// Opens the game in a PGN file (asking which one when it holds several); the board keeps
+  /// its game when the file cannot be read or the game is refused (the error has been shown).
+  bool OpenGameFile(const QString& path);
 
   // ---- Options, levels and music ------------------------------------------------------------
   void Principiante1Click();
@@ -122,6 +140,11 @@ class TfrmPrin : public QMainWindow {
   QAction* Abrir1;
   QAction* Salvar1;
   QAction* SalvarComo1;
+  QAction* AbrirPartida1;
+  QAction* SalvarPartida1;
+  QAction* CopiarPosicao1;
+  QAction* ColarPosicao1;
+  QAction* CopiarPartida1;
   QMenu* Imprimir1;
   QAction* ConfigurarImpresso1;
   QAction* Imprimir2;
@@ -158,6 +181,10 @@ class TfrmPrin : public QMainWindow {
   QAction* PromoverSempreaDama1;
   QAction* S1;
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
   void createControls();
   void createBoard();
@@ -193,6 +220,19 @@ class TfrmPrin : public QMainWindow {
   void RestoreSettings();
   void SaveSettings() const;
 
+  // Games in PGN (PrinPgn.cpp).
+  /// Opens a game of a PGN text, asking which when it holds several; source names it in the
+  /// caption, noGame is the error when it holds none.
+  bool OpenGameText(const std::string& text, const QString& source, const QString& noGame);
+  void ShowOpenedGame(const pgn::Game& game, const QString& source);
+  /// The board's game as a file records it, with the players and today's date where the
+  /// game has no tags of its own.
+  pgn::Game GameToSave() const;
+  QString PlayerName(bool white) const;
+
   TPrinServices FServices;
   QString NomeArquivo;
+  std::shared_ptr<const pgn::Game> FOpenedGame;  // the game last opened or pasted
+  std::uint64_t FOpenedSerial = 0;               // the board's game serial just after it was
+  QString FGameFolder;                           // of the last game file opened or saved
 };

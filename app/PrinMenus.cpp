@@ -40,6 +40,11 @@ void TfrmPrin::createActions() {
   Abrir1 = Item(this, "Abrir1", "A&brir", Qt::Key_F3);
   Salvar1 = Item(this, "Salvar1", "Salva&r", Qt::Key_F4);
   SalvarComo1 = Item(this, "SalvarComo1", "Salvar Co&mo", Qt::Key_F5);
+  AbrirPartida1 = Item(this, "AbrirPartida1", "Abrir Par&tida...", Qt::SHIFT | Qt::Key_F3);
+  SalvarPartida1 = Item(this, "SalvarPartida1", "Sa&lvar Partida...", Qt::SHIFT | Qt::Key_F4);
+  CopiarPosicao1 = Item(this, "CopiarPosicao1", "Copiar P&osição (FEN)");
+  ColarPosicao1 = Item(this, "ColarPosicao1", "Colar Posição (F&EN)");
+  CopiarPartida1 = Item(this, "CopiarPartida1", "Copiar Partida (P&GN)");
   ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", "&Configurar Impressão");
   Imprimir2 = Item(this, "Imprimir2", "&Imprimir Listagem", Qt::CTRL | Qt::Key_P);
   ImprimirFormulrio1 = Item(this, "ImprimirFormulrio1", "Imprimir &Formulário");
@@ -73,6 +78,11 @@ void TfrmPrin::createActions() {
       {Abrir1, &TfrmPrin::Abrir1Click},
       {Salvar1, &TfrmPrin::Salvar1Click},
       {SalvarComo1, &TfrmPrin::SalvarComo1Click},
+      {AbrirPartida1, &TfrmPrin::AbrirPartida1Click},
+      {SalvarPartida1, &TfrmPrin::SalvarPartida1Click},
+      {CopiarPosicao1, &TfrmPrin::CopiarPosicao1Click},
+      {ColarPosicao1, &TfrmPrin::ColarPosicao1Click},
+      {CopiarPartida1, &TfrmPrin::CopiarPartida1Click},
       {ConfigurarImpresso1, &TfrmPrin::ConfigurarImpresso1Click},
       {Imprimir2, &TfrmPrin::Imprimir2Click},
       {ImprimirFormulrio1, &TfrmPrin::ImprimirFormulrio1Click},
@@ -108,6 +118,9 @@ void TfrmPrin::createMenus() {
   Jogo1->addAction(Abrir1);
   Jogo1->addAction(Salvar1);
   Jogo1->addAction(SalvarComo1);
+  Jogo1->addSeparator();
+  Jogo1->addActions({AbrirPartida1, SalvarPartida1, CopiarPosicao1, ColarPosicao1, CopiarPartida1});
+  Jogo1->addSeparator();
   Imprimir1 = Jogo1->addMenu(QStringLiteral("&Imprimir"));
   Imprimir1->addAction(ConfigurarImpresso1);
   Imprimir1->addAction(Imprimir2);

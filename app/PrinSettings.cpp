@@ -1,7 +1,8 @@
 // The options kept between runs: the check marks of the level, player, piece style, board
 // and music items and of the playing aids, and the folders the file dialogs were last used
-// in. They are restored by clicking the items whose marks differ, so every setting reaches
-// the board through its own handler; they are written when the window goes.
+// in (for 64-square games and for PGN games). They are restored by clicking the items whose
+// marks differ, so every setting reaches the board through its own handler; they are
+// written when the window goes.
 #include <QAction>
 #include <QSettings>
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 
 const QString kOpenFolder = QStringLiteral("Files/OpenFolder");
 const QString kSaveFolder = QStringLiteral("Files/SaveFolder");
+const QString kGameFolder = QStringLiteral("Files/GameFolder");  // of PGN games
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -48,6 +50,7 @@ void TfrmPrin::RestoreSettings() {
     const QString folder = settings::Folder(store, key);
     if (!folder.isEmpty()) dialog->InitialDir = folder;
   }
+  FGameFolder = settings::Folder(store, kGameFolder);
 }
 
 void TfrmPrin::SaveSettings() const {
@@ -58,5 +61,6 @@ void TfrmPrin::SaveSettings() const {
     for (const QAction* item : *group) store.setValue(KeyOf(item), item->isChecked());
   store.setValue(kOpenFolder, FServices.OpenDialog1->InitialDir);
   store.setValue(kSaveFolder, FServices.SaveDialog1->InitialDir);
+  store.setValue(kGameFolder, FGameFolder);
   store.sync();
 }

@@ -2,6 +2,7 @@
 // window after it) and runs the message loop until the main window closes.
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
 
 #include "DesktopServices.h"
 #include "MediaPlayer.h"
@@ -22,5 +23,9 @@ int main(int argc, char* argv[]) {
   services.Settings = &settings;
   TfrmPrin frmPrin(services);
   frmPrin.show();
+  // `zarquel partida.pgn` (and a file manager's "open with") opens that game once the window is up.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1)
+    QTimer::singleShot(0, &frmPrin, [&frmPrin, path = arguments.at(1)] { frmPrin.OpenGameFile(path); });
   return QApplication::exec();
 }

@@ -86,6 +86,7 @@ void TChessGame::ResetGame() {
   FHistoryEndWhite = true;
   FHistory.clear();
   ++FHistoryVersion;
+  ++FGameSerial;
 }
 
 PositionSnapshot TChessGame::Snapshot() const {

@@ -62,6 +62,9 @@ class TChessGame {
   int PieceColor(Square s) const;
   void NewGame();
   void ResetGame();
+  /// Changes whenever another game begins on the board (ResetGame, LoadGame), so a host can
+  /// tell whether the game it once put there is still the one being played.
+  std::uint64_t GameSerial() const { return FGameSerial; }
 
   // ---- Legality ----------------------------------------------------------------------------
   bool IsLegalMove(Square from, Square to) const;
@@ -188,6 +191,7 @@ class TChessGame {
   bool FGameOver = false;
   std::vector<MoveInfo> FHistory;     // grows with the game; no fixed capacity
   std::uint64_t FHistoryVersion = 0;  // changes with every write of the history
+  std::uint64_t FGameSerial = 0;
   char FPromotionPiece = 'q';
   int FCurrentMove = 1;
   Square FEnPassant = Square::None;

@@ -138,6 +138,11 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
                                   from, to, position.EnPassant};
     if (i == moves.size()) break;
     if (!rules::IsLegal(position, from, to)) return false;
+    // A pawn becomes a queen, rook, bishop or knight; no other letter is a piece to promote to.
+    const char promotion = moves[i].Promotion;
+    if (rules::IsPromotion(position, from, to) && promotion != 0 &&
+        std::string_view("QRBN").find(promotion) == std::string_view::npos)
+      return false;
     rules::Play(position, moves[i]);
   }
 
@@ -154,6 +159,7 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
   });
   FHistory = std::move(history);
   ++FHistoryVersion;
+  ++FGameSerial;
   FHistoryEndMove = FCurrentMove;
   FHistoryEndWhite = FWhiteToMove;
   Paint();

@@ -50,8 +50,8 @@ void Scanner::SkipVariation() {
 void Scanner::SkipNoise() {
   while (at_ < text_.size()) {
     const char c = text_[at_];
-    if (IsBlank(c) || c == ')' || c == ']') {
-      ++at_;  // a stray closing parenthesis or bracket says nothing
+    if (IsBlank(c) || c == ')' || c == ']' || c == '}') {
+      ++at_;  // a stray closing parenthesis, bracket or brace says nothing
     } else if (c == '%' && AtLineStart()) {
       SkipPast('\n');
     } else if (c == '{') {
@@ -77,7 +77,9 @@ Scanner::Token Scanner::Next() {
     ++at_;
     return Token{TokenKind::TagStart, text_.substr(begin, 1), begin};
   }
-  while (at_ < text_.size() && !EndsWord(text_[at_])) ++at_;
+  // At least one character: whatever SkipNoise left is the start of a word.
+  do ++at_;
+  while (at_ < text_.size() && !EndsWord(text_[at_]));
   return Token{TokenKind::Word, text_.substr(begin, at_ - begin), begin};
 }
 

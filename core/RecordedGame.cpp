@@ -53,9 +53,10 @@ Game RecordedGame(const TChessGame& board, const Game* opened) {
     if (entry == nullptr || !rules::IsLegal(position, entry->From, entry->To)) break;
     rules::Move move{entry->From, entry->To, 0};
     // The piece a pawn became stands on its square at the next point.
-    if (rules::IsPromotion(position, move.From, move.To) && next != nullptr)
-      move.Promotion =
-          rules::UpperLetter(next->Position[static_cast<std::size_t>(SquareNumber(move.To) - 1)]);
+    const auto promotedAt = static_cast<std::size_t>(SquareNumber(move.To) - 1);
+    if (rules::IsPromotion(position, move.From, move.To) && next != nullptr &&
+        promotedAt < next->Position.size())
+      move.Promotion = rules::UpperLetter(next->Position[promotedAt]);
     rules::Play(position, move);
     game.Moves.push_back(move);
   }

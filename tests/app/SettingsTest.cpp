@@ -41,6 +41,11 @@ TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
   ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("jogos")));
   OpenDialog.InitialDir = Folder.filePath(QStringLiteral("jogos"));
   SaveDialog.InitialDir = Folder.path();
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("partidas")));
+  const QString games = Folder.filePath(QStringLiteral("partidas"));
+  SaveDialog.Answer = games + QStringLiteral("/uma.pgn");
+  Window->SalvarPartida1->trigger();
+  SaveDialog.Answer.clear();
   const std::map<QString, bool> chosen = Marks(*Window);
 
   Window.reset();  // writes the settings
@@ -63,6 +68,8 @@ TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
   EXPECT_EQ(RecordingMusic.Calls.last(), "Stop") << RecordingMusic.Calls.join('|').toStdString();
   EXPECT_EQ(OpenDialog.InitialDir, Folder.filePath(QStringLiteral("jogos")));
   EXPECT_EQ(SaveDialog.InitialDir, Folder.path());
+  Window->AbrirPartida1->trigger();  // the PGN folder is offered again
+  EXPECT_EQ(OpenDialog.Presets.last(), games + QLatin1Char('/'));
 }
 
 struct StoredText {

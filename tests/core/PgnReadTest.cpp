@@ -68,6 +68,7 @@ const FileCase kFileCases[] = {
      {{"e2e4", "*"}, {"d2d4", "*"}}},
     {"TagsOnlyGame", "[Event \"a\"]\n[Result \"*\"]\n[Event \"b\"]\n\n1. e4 *", {{"", "*"}, {"e2e4", "*"}}},
     {"UnclosedCommentRunsToTheEnd", "1. e4 e5 {sem fim 2. d4", {{"e2e4 e7e5", "*"}}},
+    {"StrayClosingMarks", "1. e4 } e5 ) 2. Nf3 ] *", {{"e2e4 e7e5 g1f3", "*"}}},
     {"EmptyText", "\n\n  \r\n", {}},
 };
 

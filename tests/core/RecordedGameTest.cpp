@@ -91,6 +91,8 @@ TEST(BoardGame, AnIllegalGameChangesNothing) {
   board.GetMoveList(before);
   const std::vector<rules::Move> bad = {{Square::D2, Square::D4, 0}, {Square::D2, Square::D4, 0}};
   EXPECT_FALSE(board.LoadGame(rules::InitialPosition(), bad));
+  const rules::Position promotion = fen::Read("8/4P3/8/8/8/8/k7/4K3 w - - 0 1").Setup.Position;
+  EXPECT_FALSE(board.LoadGame(promotion, {{Square::E7, Square::E8, 'K'}}));
   std::vector<std::string> after;
   board.GetMoveList(after);
   EXPECT_EQ(after, before);

@@ -11,6 +11,7 @@
 
 #include "ChessBrd.h"
 #include "GameRecord.h"
+#include "RecordedGame.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ class Stress {
         if (Chance(6)) NewGame();
         break;
       case 6: board_.MoveBack(); break;
+      case 7:
+        if (Chance(4)) ReloadGame();
+        break;
       default: BothComputers(); break;
     }
     stalled_ = halfMoves_ == before ? stalled_ + 1 : 0;
@@ -69,6 +73,13 @@ class Stress {
     board_.NewGame();
     BothComputers();
     stalled_ = 0;
+  }
+
+  /// The board's own game put back as an opened game is: the whole history replaced at once.
+  void ReloadGame() {
+    const pgn::Game game = pgn::RecordedGame(board_);
+    board_.LoadGame(game.Start.Position, game.Moves);
+    if (Chance(2)) board_.StartThinking();
   }
 
   void GotoRandomPoint() {

@@ -1,0 +1,135 @@
+#include "GameListDialog.h"
+
+#include <QAbstractTableModel>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+constexpr int kNumberColumn = 0;
+constexpr std::array<const char*, 5> kTagColumns = {"White", "Black", "Event", "Date", "Result"};
+constexpr std::array<const char*, 6> kHeaders = {"Nº", "Brancas", "Pretas", "Evento", "Data", "Resultado"};
+constexpr std::array<int, 6> kWidths = {56, 150, 150, 150, 80, 70};
+
+/// The games' lines, their texts made once: filtering and sorting read them many times.
+class GameListModel final : public QAbstractTableModel {
+ public:
+  GameListModel(const std::vector<pgn::GameText>& games, QObject* parent) : QAbstractTableModel(parent) {
+    rows_.reserve(games.size());
+    for (const pgn::GameText& game : games) {
+      Row row{game.Number, {}};
+      for (std::size_t c = 0; c < kTagColumns.size(); ++c)
+        row.Tags[c] = QString::fromStdString(pgn::TagValue(game.Tags, kTagColumns[c]));
+      rows_.push_back(std::move(row));
+    }
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(kHeaders.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    // The number is a number, so that sorting by it keeps 10 after 9.
+    if (index.column() == kNumberColumn) return row.Number;
+    return row.Tags[static_cast<std::size_t>(index.column() - 1)];
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return QString::fromUtf8(kHeaders[static_cast<std::size_t>(section)]);
+  }
+
+ private:
+  struct Row {
+    int Number;
+    std::array<QString, kTagColumns.size()> Tags;
+  };
+  std::vector<Row> rows_;
+};
+
+}  // namespace
+
+TGameListDialog::TGameListDialog(const std::vector<pgn::GameText>& games, QWidget* parent)
+    : QDialog(parent), total_(static_cast<int>(games.size())) {
+  setWindowTitle(QStringLiteral("Abrir Partida"));
+  resize(700, 440);
+
+  Filter = new QLineEdit(this);
+  Filter->setPlaceholderText(QStringLiteral("Nome, evento, data ou resultado"));
+  Filter->setClearButtonEnabled(true);
+  auto* filterLabel = new QLabel(QStringLiteral("&Filtrar:"), this);
+  filterLabel->setBuddy(Filter);
+
+  shown_ = new QSortFilterProxyModel(this);
+  shown_->setSourceModel(new GameListModel(games, this));
+  shown_->setFilterKeyColumn(-1);
+  shown_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+  List = new QTableView(this);
+  List->setModel(shown_);
+  List->setSelectionBehavior(QAbstractItemView::SelectRows);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  List->setSortingEnabled(true);
+  List->sortByColumn(kNumberColumn, Qt::AscendingOrder);
+  List->verticalHeader()->hide();
+  // Fixed heights and widths: measuring ten thousand lines would cost more than the rest.
+  List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
+  for (std::size_t c = 0; c < kWidths.size(); ++c) List->setColumnWidth(static_cast<int>(c), kWidths[c]);
+  List->horizontalHeader()->setStretchLastSection(true);
+  List->setAccessibleName(QStringLiteral("Partidas do arquivo"));
+  connect(List, &QTableView::activated, this, &QDialog::accept);
+
+  Count = new QLabel(this);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Abrir"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(Filter, &QLineEdit::textChanged, this, &TGameListDialog::FilterChanged);
+
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(filterLabel);
+  filterRow->addWidget(Filter);
+  auto* bottomRow = new QHBoxLayout;
+  bottomRow->addWidget(Count, 1);
+  bottomRow->addWidget(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(filterRow);
+  layout->addWidget(List, 1);
+  layout->addLayout(bottomRow);
+
+  FilterChanged({});
+  List->setFocus();
+}
+
+void TGameListDialog::FilterChanged(const QString& text) {
+  shown_->setFilterFixedString(text);
+  const int shown = shown_->rowCount();
+  Count->setText(shown == total_ ? QStringLiteral("%1 partidas no arquivo").arg(total_)
+                                 : QStringLiteral("%1 de %2 partidas").arg(shown).arg(total_));
+  List->setCurrentIndex(shown_->index(0, 0));
+}
+
+int TGameListDialog::ChosenGame() const {
+  const QModelIndex current = List->currentIndex();
+  return current.isValid() ? shown_->mapToSource(current).row() : -1;
+}
+
+int TGameListDialog::Choose(const std::vector<pgn::GameText>& games, QWidget* parent) {
+  TGameListDialog dialog(games, parent);
+  return dialog.exec() == QDialog::Accepted ? dialog.ChosenGame() : -1;
+}

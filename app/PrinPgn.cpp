@@ -1,0 +1,200 @@
+// Games in PGN and positions in FEN: opening and saving game files, the list of a file's
+// games, copying and pasting through the clipboard, and game files dropped on the window.
+// An opened game replaces the board's game only once it has been read whole and found legal.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include "ChessBrd.h"
+#include "ErrorBox.h"
+#include "FileDialogs.h"
+#include "GameListDialog.h"
+#include "PgnFile.h"
+#include "Prin.h"
+#include "RecordedGame.h"
+
+namespace {
+
+const QString kPgnFilter = QStringLiteral("Partidas PGN (*.pgn)|*.pgn|Todos os arquivos (*.*)|*.*");
+const QString kNewGameFileName = QStringLiteral("partida.pgn");
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+void SetUpGameDialog(TFileDialog& dialog) {
+  dialog.Filter = kPgnFilter;
+  dialog.DefaultExt = QStringLiteral("pgn");
+}
+
+/// The first local PGN file among the dropped ones, or an empty string.
+QString DroppedGameFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".pgn"), Qt::CaseInsensitive))
+      return url.toLocalFile();
+  return {};
+}
+
+/// Whether a pasted text is a position rather than a game: its first word describes ranks
+/// ("rnbqkbnr/pppppppp/...") and is no tag or numbered move.
+bool LooksLikeFen(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return false;
+  const std::string_view word = text.substr(begin, text.find_first_of(kBlanks, begin) - begin);
+  return word.find('/') != std::string_view::npos && word.find_first_of("[.") == std::string_view::npos;
+}
+
+}  // namespace
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+void TfrmPrin::AbrirPartida1Click() {
+  TFileDialog& dialog = *FServices.OpenDialog1;
+  SetUpGameDialog(dialog);
+  dialog.FileName = FGameFolder.isEmpty() ? QString() : FGameFolder + QLatin1Char('/');
+  if (!dialog.Execute()) return;
+  OpenGameFile(dialog.FileName);
+}
+
+bool TfrmPrin::OpenGameFile(const QString& path) {
+  const QFileInfo file(path);
+  FGameFolder = file.absolutePath();
+  const pgnfile::ReadResult read = pgnfile::Read(path);
+  if (!read.Ok) {
+    FServices.Errors->ShowError(read.Error);
+    return false;
+  }
+  return OpenGameText(
+      read.Text, file.absoluteFilePath(),
+      QStringLiteral("O arquivo \"%1\" não contém nenhuma partida.").arg(file.absoluteFilePath()));
+}
+
+bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, const QString& noGame) {
+  const std::vector<pgn::GameText> games = pgn::Split(text);
+  if (games.empty()) {
+    FServices.Errors->ShowError(noGame);
+    return false;
+  }
+  int chosen = 0;
+  if (games.size() > 1) {
+    chosen = TGameListDialog::Choose(games, this);
+    if (chosen < 0) return false;
+  }
+  const pgn::ReadResult read = pgn::Read(games[static_cast<std::size_t>(chosen)]);
+  if (!read.Ok) {
+    FServices.Errors->ShowError(Utf8(read.Error));
+    return false;
+  }
+  ShowOpenedGame(read.Game, source);
+  return true;
+}
+
+void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
+  // The game was read whole and its moves found legal; the board checks them once more.
+  if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves)) {
+    FServices.Errors->ShowError(QStringLiteral("A partida não pôde ser posta no tabuleiro."));
+    return;
+  }
+  FOpenedGame = std::make_shared<const pgn::Game>(game);
+  FOpenedSerial = ChessBrd1->GameSerial();
+  // The position file's name belongs to another file: saving a position must ask for one.
+  NomeArquivo.clear();
+  setWindowTitle(QStringLiteral("Zarquel - ") + source);
+  StampStart();
+  Edit2->clear();
+  Edit3->clear();
+  RefreshMoveList();
+  SetStatus(QStringLiteral("Abrindo Partida!"));
+  ChessBrd1->StartThinking();  // the computer moves now only if it is its turn
+}
+
+// ---- Saving --------------------------------------------------------------------------------------
+
+QString TfrmPrin::PlayerName(bool white) const {
+  if (!(white ? Computador1 : Computador2)->isChecked()) return QStringLiteral("Humano");
+  for (const QAction* level : {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1})
+    if (level->isChecked())
+      return QStringLiteral("Zarquel (%1)").arg(QString(level->text()).remove(QLatin1Char('&')));
+  return QStringLiteral("Zarquel");
+}
+
+pgn::Game TfrmPrin::GameToSave() const {
+  const bool opened = FOpenedGame && ChessBrd1->GameSerial() == FOpenedSerial;
+  pgn::Game game = pgn::RecordedGame(*ChessBrd1, opened ? FOpenedGame.get() : nullptr);
+  const std::pair<const char*, QString> ownTags[] = {
+      {"Date", FServices.Now().toString(QStringLiteral("yyyy.MM.dd"))},
+      {"White", PlayerName(true)},
+      {"Black", PlayerName(false)},
+  };
+  for (const auto& [name, value] : ownTags)
+    if (pgn::TagValue(game.Tags, name).empty()) pgn::SetTag(game.Tags, name, value.toStdString());
+  return game;
+}
+
+void TfrmPrin::SalvarPartida1Click() {
+  TFileDialog& dialog = *FServices.SaveDialog1;
+  SetUpGameDialog(dialog);
+  // Never the opened file's name: it may hold many games, and this saves one.
+  dialog.FileName =
+      FGameFolder.isEmpty() ? kNewGameFileName : FGameFolder + QLatin1Char('/') + kNewGameFileName;
+  if (!dialog.Execute()) return;
+  FGameFolder = QFileInfo(dialog.FileName).absolutePath();
+  SetStatus(QStringLiteral("Salvando a Partida!"));
+  const QString error = pgnfile::Write(dialog.FileName, pgn::Write(GameToSave()));
+  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+}
+
+// ---- The clipboard -------------------------------------------------------------------------------
+
+void TfrmPrin::CopiarPosicao1Click() {
+  const fen::Setup setup = pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
+  QApplication::clipboard()->setText(Utf8(fen::Write(setup)));
+  SetStatus(QStringLiteral("Posição copiada!"));
+}
+
+void TfrmPrin::CopiarPartida1Click() {
+  QApplication::clipboard()->setText(Utf8(pgn::Write(GameToSave())));
+  SetStatus(QStringLiteral("Partida copiada!"));
+}
+
+void TfrmPrin::ColarPosicao1Click() {
+  const std::string text = QApplication::clipboard()->text().toStdString();
+  if (!LooksLikeFen(text)) {
+    OpenGameText(
+        text, QStringLiteral("Partida colada"),
+        QStringLiteral("A área de transferência não contém uma posição (FEN) nem uma partida (PGN)."));
+    return;
+  }
+  const fen::ReadResult read = fen::Read(text);
+  if (!read.Ok) {
+    const QString problem =
+        read.Variant ? QStringLiteral("Variante não suportada") : QStringLiteral("Posição inválida");
+    FServices.Errors->ShowError(problem + QStringLiteral(": ") + Utf8(read.Error));
+    return;
+  }
+  pgn::Game game;
+  game.Start = read.Setup;
+  ShowOpenedGame(game, QStringLiteral("Posição colada"));
+}
+
+// ---- Dropped files -------------------------------------------------------------------------------
+
+void TfrmPrin::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedGameFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmPrin::dropEvent(QDropEvent* event) {
+  const QString path = DroppedGameFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over: the file's list or an error box must not hold the other
+  // program's drag.
+  QTimer::singleShot(0, this, [this, path] { OpenGameFile(path); });
+}
