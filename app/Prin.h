@@ -78,6 +78,7 @@ class TfrmPrin : public QMainWindow {
   void NvelMdio1Click();
   void Experiente1Click();
   void Mestre1Click();
+  void GraoMestre1Click();
   void Humano1Click();
   void Computador1Click();
   void Humano2Click();
@@ -103,13 +104,13 @@ class TfrmPrin : public QMainWindow {
   TSpeedButton* btoutro;
   QLabel* Label1;
   QListWidget* ListBox1;
-  TPanel* Panel1;          // the status line: its caption is the status text
-  QTextEdit* RichEdit1;    // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;        // hidden: when the game started (clock text)
-  QLineEdit* Edit2;        // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;        // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;   // hidden: the game file's text
-  TfrmSobre* frmSobre;     // the about window, hidden until shown
+  TPanel* Panel1;         // the status line: its caption is the status text
+  QTextEdit* RichEdit1;   // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;       // hidden: when the game started (clock text)
+  QLineEdit* Edit2;       // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;       // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;  // hidden: the game file's text
+  TfrmSobre* frmSobre;    // the about window, hidden until shown
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -133,6 +134,7 @@ class TfrmPrin : public QMainWindow {
   QAction* NvelMdio1;
   QAction* Experiente1;
   QAction* Mestre1;
+  QAction* GraoMestre1;
   QMenu* Opes1;
   QMenu* PeasBrancas1;
   QAction* Humano1;
@@ -167,7 +169,8 @@ class TfrmPrin : public QMainWindow {
   void StampStart();
   /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.
   QString MeasureGame();
-  void SetLevel(QAction* item, int depth);
+  /// A moveTime (milliseconds) above 0 makes the level a timed one; the depth then goes unused.
+  void SetLevel(QAction* item, int depth, int moveTime = 0);
   void SetPieceStyle(QAction* item);
   /// One colour's pair of player items; computerPlays sets the board's property.
   void SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool));

@@ -12,8 +12,9 @@ constexpr int kMaxSearchDepth = 8;
 }  // namespace
 
 void TChessBrd::CreateThread() {
-  FThread = std::make_unique<TChessThread>(TChessThread::Links{
-      *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FThinkingPriority, [this] { EndCycle(); }});
+  FThread = std::make_unique<TChessThread>(TChessThread::Links{*this, FComputerPlaysWhite,
+                                                               FComputerPlaysBlack, FSearchDepth, FMoveTime,
+                                                               FThinkingPriority, [this] { EndCycle(); }});
 }
 
 void TChessBrd::StartThinking() {
@@ -61,7 +62,11 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
   StartThinking();
 }
 
-void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, kMinSearchDepth, kMaxSearchDepth); }
+void TChessBrd::SetSearchDepth(int value) {
+  FSearchDepth = std::clamp(value, kMinSearchDepth, kMaxSearchDepth);
+}
+
+void TChessBrd::SetMoveTime(int value) { FMoveTime = std::clamp(value, 0, kMaxMoveTime); }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;

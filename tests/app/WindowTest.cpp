@@ -39,8 +39,8 @@ TEST_F(AppTest, StartsWithANewGameAgainstTheComputerOnBlack) {
   EXPECT_FALSE(Board->WhiteOnTop());
   EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart));
   // The storage controls are never seen and never take the focus.
-  for (const QWidget* hidden : std::initializer_list<const QWidget*>{Window->Edit1, Window->Edit2, Window->Edit3,
-                                                                      Window->Memo1})
+  for (const QWidget* hidden :
+       std::initializer_list<const QWidget*>{Window->Edit1, Window->Edit2, Window->Edit3, Window->Memo1})
     EXPECT_FALSE(hidden->isVisible()) << hidden->metaObject()->className();
   EXPECT_EQ(Window->RichEdit1->width(), 0);
   EXPECT_EQ(Window->RichEdit1->focusPolicy(), Qt::NoFocus);
@@ -77,6 +77,7 @@ const MenuItemRow kMenuItems[] = {
     {"NvelMdio1", "&Ní&vel Médio", {}},
     {"N3Dimenso1", "&3ª Dimensão", {}},
     {"S1", "&Música", Qt::CTRL | Qt::Key_M},
+    {"GraoMestre1", "&Grão-Mestre (5 s por lance)", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Window, MenuItems, ::testing::ValuesIn(kMenuItems), RowName());
 
@@ -133,6 +134,7 @@ struct OptionRow {
   CoordSet coords;
   bool lines;
   bool whiteOnTop;
+  int moveTime = 0;
 };
 
 void PrintTo(const OptionRow& row, std::ostream* out) { *out << row.name; }
@@ -144,6 +146,7 @@ TEST_P(Options, KeepTheCheckMarksAndTheBoardInStep) {
   for (const char* name : row.clicks) Window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
   EXPECT_EQ(CheckedItems(*Window), row.checked);
   EXPECT_EQ(Board->SearchDepth(), row.depth);
+  EXPECT_EQ(Board->MoveTime(), row.moveTime);
   EXPECT_EQ(Board->ComputerPlaysWhite(), row.computerWhite);
   EXPECT_EQ(Board->ComputerPlaysBlack(), row.computerBlack);
   EXPECT_EQ(Board->StandardSize(), row.pieces);
@@ -155,28 +158,130 @@ TEST_P(Options, KeepTheCheckMarksAndTheBoardInStep) {
 using enum DisplayCoords;
 const CoordSet kAllSides{West, North, East, South};
 const OptionRow kOptions[] = {
-    {"MestreThenNovato", {"Mestre1", "Novato1"}, {"Computador2", "Humano1", "N3Dimenso1", "Novato1", "S1"}, 2, false,
-     true, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedLevelAgain", {"Principiante1"}, {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"}, 1,
-     false, true, StandardSet::SizeVelmor40, {}, false, false},
-    {"BlackHandedToTheHuman", {"Humano2"}, {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"}, 1, false,
-     false, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedBlackComputerHandsBlackBack", {"Computador2"}, {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, false, StandardSet::SizeVelmor40, {}, false, false},
-    {"CheckedWhiteHumanHandsWhiteOver", {"Humano2", "Humano1"},
-     {"Computador1", "Humano2", "N3Dimenso1", "Principiante1", "S1"}, 1, true, false, StandardSet::SizeVelmor40, {},
-     false, false},
-    {"SmallPieces", {"TamanhoPequeno1"}, {"Computador2", "Humano1", "Principiante1", "S1", "TamanhoPequeno1"}, 1,
-     false, true, StandardSet::SizeCm36, {}, false, false},
-    {"CheckedPieceStyleStays", {"Normal1", "Normal1"}, {"Computador2", "Humano1", "Normal1", "Principiante1", "S1"}, 1,
-     false, true, StandardSet::Size40, {}, false, false},
-    {"CoordinatesOn", {"Coordenadas1"}, {"Computador2", "Coordenadas1", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, true, StandardSet::SizeVelmor40, kAllSides, false, false},
-    {"CoordinatesTwice", {"Coordenadas1", "Coordenadas1"}, {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
-     1, false, true, StandardSet::SizeVelmor40, {}, false, false},
-    {"LinesAndWhiteOnTop", {"Linhas1", "BrancasemCima1"},
-     {"BrancasemCima1", "Computador2", "Humano1", "Linhas1", "N3Dimenso1", "Principiante1", "S1"}, 1, false, true,
-     StandardSet::SizeVelmor40, {}, true, true},
+    {"MestreThenNovato",
+     {"Mestre1", "Novato1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Novato1", "S1"},
+     2,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedLevelAgain",
+     {"Principiante1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"BlackHandedToTheHuman",
+     {"Humano2"},
+     {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedBlackComputerHandsBlackBack",
+     {"Computador2"},
+     {"Humano1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"CheckedWhiteHumanHandsWhiteOver",
+     {"Humano2", "Humano1"},
+     {"Computador1", "Humano2", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     true,
+     false,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"SmallPieces",
+     {"TamanhoPequeno1"},
+     {"Computador2", "Humano1", "Principiante1", "S1", "TamanhoPequeno1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeCm36,
+     {},
+     false,
+     false},
+    {"CheckedPieceStyleStays",
+     {"Normal1", "Normal1"},
+     {"Computador2", "Humano1", "Normal1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::Size40,
+     {},
+     false,
+     false},
+    {"CoordinatesOn",
+     {"Coordenadas1"},
+     {"Computador2", "Coordenadas1", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     kAllSides,
+     false,
+     false},
+    {"CoordinatesTwice",
+     {"Coordenadas1", "Coordenadas1"},
+     {"Computador2", "Humano1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false},
+    {"LinesAndWhiteOnTop",
+     {"Linhas1", "BrancasemCima1"},
+     {"BrancasemCima1", "Computador2", "Humano1", "Linhas1", "N3Dimenso1", "Principiante1", "S1"},
+     1,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     true,
+     true},
+    // The timed level and the depth levels replace each other: the board thinks either for a
+    // time per move or to a depth.
+    {"GrandMaster",
+     {"GraoMestre1"},
+     {"Computador2", "GraoMestre1", "Humano1", "N3Dimenso1", "S1"},
+     8,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false,
+     5000},
+    {"GrandMasterThenMestre",
+     {"GraoMestre1", "Mestre1"},
+     {"Computador2", "Humano1", "Mestre1", "N3Dimenso1", "S1"},
+     5,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false,
+     0},
 };
 INSTANTIATE_TEST_SUITE_P(Window, Options, ::testing::ValuesIn(kOptions), RowName());
 
