@@ -6,9 +6,10 @@
 // board makes them. Games end by mate, stalemate, threefold repetition,
 // the fifty-move rule, bare kings (or a lone minor piece), or a draw after 300 moves each.
 //
-//   engine_match [--movetime MS] [--depth D] [--openings N]
+//   engine_match [--movetime MS] [--depth D] [--from F] [--openings N]
 //
-// Defaults: 5000 ms against depth 5 ("Mestre"), all openings.
+// Defaults: 5000 ms against depth 5 ("Mestre"), all openings from the first (a long match
+// can be played in parts: --from 5 --openings 2 plays openings 5 and 6).
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +46,7 @@ constexpr int kFiftyMovePlies = 100;
 struct Settings {
   int moveTime = 5000;
   int depth = 5;
+  int from = 1;
   int openings = static_cast<int>(std::size(kOpenings));
 };
 
@@ -162,9 +164,10 @@ Settings ReadSettings(int argc, char** argv) {
     const int value = std::atoi(argv[i + 1]);
     if (name == "--movetime") settings.moveTime = std::max(1, value);
     if (name == "--depth") settings.depth = std::clamp(value, 1, 8);
-    if (name == "--openings")
-      settings.openings = std::clamp(value, 1, static_cast<int>(std::size(kOpenings)));
+    if (name == "--from") settings.from = std::clamp(value, 1, static_cast<int>(std::size(kOpenings)));
+    if (name == "--openings") settings.openings = std::max(1, value);
   }
+  settings.openings = std::min(settings.openings, static_cast<int>(std::size(kOpenings)) - settings.from + 1);
   return settings;
 }
 
@@ -172,14 +175,14 @@ Settings ReadSettings(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Settings settings = ReadSettings(argc, argv);
-  std::printf("timed level (%d ms per move) against depth %d, %d openings, both colours\n", settings.moveTime,
-              settings.depth, settings.openings);
+  std::printf("timed level (%d ms per move) against depth %d, openings %d to %d, both colours\n",
+              settings.moveTime, settings.depth, settings.from, settings.from + settings.openings - 1);
   double score = 0;
   int games = 0;
   int wins = 0;
   int draws = 0;
   double depthSum = 0;
-  for (int o = 0; o < settings.openings; ++o) {
+  for (int o = settings.from - 1; o < settings.from - 1 + settings.openings; ++o) {
     for (const bool timedWhite : {true, false}) {
       Player timed(0, settings.moveTime);
       Player fixed(settings.depth, 0);
