@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ class TfrmPrin : public QMainWindow {
   void NvelMdio1Click();
   void Experiente1Click();
   void Mestre1Click();
+  void GraoMestre1Click();
   void Humano1Click();
   void Computador1Click();
   void Humano2Click();
@@ -161,6 +163,7 @@ class TfrmPrin : public QMainWindow {
   QAction* NvelMdio1;
   QAction* Experiente1;
   QAction* Mestre1;
+  QAction* GraoMestre1;
   QMenu* Opes1;
   QMenu* PeasBrancas1;
   QAction* Humano1;
@@ -180,6 +183,9 @@ class TfrmPrin : public QMainWindow {
   QAction* MostrarLancesVlidos1;
   QAction* PromoverSempreaDama1;
   QAction* S1;
+
+  /// The "Nível" items, weakest first.
+  std::array<QAction*, 6> LevelItems() const;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -203,7 +209,8 @@ class TfrmPrin : public QMainWindow {
   void StampStart();
   /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.
   QString MeasureGame();
-  void SetLevel(QAction* item, int depth);
+  /// A moveTime (milliseconds) above 0 makes the level a timed one; the depth then goes unused.
+  void SetLevel(QAction* item, int depth, int moveTime = 0);
   void SetPieceStyle(QAction* item);
   /// One colour's pair of player items; computerPlays sets the board's property.
   void SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool));

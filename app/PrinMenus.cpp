@@ -60,6 +60,7 @@ void TfrmPrin::createActions() {
   NvelMdio1 = CheckItem(this, "NvelMdio1", "&Ní&vel Médio", false);
   Experiente1 = CheckItem(this, "Experiente1", "&Experiente", false);
   Mestre1 = CheckItem(this, "Mestre1", "&Mestre", false);
+  GraoMestre1 = CheckItem(this, "GraoMestre1", "&Grão-Mestre (5 s por lance)", false);
 
   Humano1 = CheckItem(this, "Humano1", "&Humano", true);
   Computador1 = CheckItem(this, "Computador1", "&Computador", false);
@@ -97,6 +98,7 @@ void TfrmPrin::createActions() {
       {NvelMdio1, &TfrmPrin::NvelMdio1Click},
       {Experiente1, &TfrmPrin::Experiente1Click},
       {Mestre1, &TfrmPrin::Mestre1Click},
+      {GraoMestre1, &TfrmPrin::GraoMestre1Click},
       {Humano1, &TfrmPrin::Humano1Click},
       {Computador1, &TfrmPrin::Computador1Click},
       {Humano2, &TfrmPrin::Humano2Click},
@@ -136,7 +138,7 @@ void TfrmPrin::createMenus() {
   Jogo1->addAction(Sair1);
 
   Nvel1 = menuBar()->addMenu(QStringLiteral("&Nível"));
-  Nvel1->addActions({Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1});
+  Nvel1->addActions({Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1});
 
   Opes1 = menuBar()->addMenu(QStringLiteral("&Opções"));
   PeasBrancas1 = Opes1->addMenu(QStringLiteral("Peças &Brancas"));

@@ -5,11 +5,21 @@
 #include "ChessBrd.h"
 #include "Prin.h"
 
-// ---- Levels: exactly one checked; the depth counts from 1 for the first ----------------------
+// ---- Levels: exactly one checked; the depth counts from 1 for the first, the last is timed ----
 
-void TfrmPrin::SetLevel(QAction* item, int depth) {
-  for (QAction* level : {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1}) level->setChecked(level == item);
-  ChessBrd1->SetSearchDepth(depth);  // taken from the next search on
+namespace {
+constexpr int kGrandMasterMoveTime = 5000;  // milliseconds, as the item says
+}  // namespace
+
+std::array<QAction*, 6> TfrmPrin::LevelItems() const {
+  return {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1};
+}
+
+void TfrmPrin::SetLevel(QAction* item, int depth, int moveTime) {
+  for (QAction* level : LevelItems())
+    level->setChecked(level == item);
+  ChessBrd1->SetSearchDepth(depth);  // both taken from the next search on
+  ChessBrd1->SetMoveTime(moveTime);
 }
 
 void TfrmPrin::Principiante1Click() { SetLevel(Principiante1, 1); }
@@ -17,10 +27,12 @@ void TfrmPrin::Novato1Click() { SetLevel(Novato1, 2); }
 void TfrmPrin::NvelMdio1Click() { SetLevel(NvelMdio1, 3); }
 void TfrmPrin::Experiente1Click() { SetLevel(Experiente1, 4); }
 void TfrmPrin::Mestre1Click() { SetLevel(Mestre1, 5); }
+void TfrmPrin::GraoMestre1Click() { SetLevel(GraoMestre1, 8, kGrandMasterMoveTime); }
 
 // ---- Players: either item of a pair hands its colour over to the other player -----------------
 
-void TfrmPrin::SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool)) {
+void TfrmPrin::SetPlayer(QAction* human, QAction* computer, bool computerPlays,
+                         void (TChessBrd::*setter)(bool)) {
   human->setChecked(!computerPlays);
   computer->setChecked(computerPlays);
   (ChessBrd1->*setter)(computerPlays);  // restarts thinking, so a colour handed over moves now

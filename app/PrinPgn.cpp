@@ -119,9 +119,11 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
 
 QString TfrmPrin::PlayerName(bool white) const {
   if (!(white ? Computador1 : Computador2)->isChecked()) return QStringLiteral("Humano");
-  for (const QAction* level : {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1})
+  // The level's name without the item's explanation: "Grão-Mestre", not "Grão-Mestre (5 s...)".
+  for (const QAction* level : LevelItems())
     if (level->isChecked())
-      return QStringLiteral("Zarquel (%1)").arg(QString(level->text()).remove(QLatin1Char('&')));
+      return QStringLiteral("Zarquel (%1)")
+          .arg(QString(level->text()).remove(QLatin1Char('&')).section(QStringLiteral(" ("), 0, 0));
   return QStringLiteral("Zarquel");
 }
 

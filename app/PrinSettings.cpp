@@ -25,10 +25,13 @@ struct RememberedItems {
 };
 
 RememberedItems Remembered(const TfrmPrin& w) {
-  return {{w.Principiante1, w.Novato1, w.NvelMdio1, w.Experiente1, w.Mestre1, w.Humano1, w.Computador1,
-           w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1},
+  RememberedItems items{{w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1,
+                         w.TamanhoPequeno1},
           {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
            w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1}};
+  const std::array<QAction*, 6> levels = w.LevelItems();
+  items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
+  return items;
 }
 
 }  // namespace

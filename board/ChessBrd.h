@@ -84,6 +84,12 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   int SearchDepth() const { return FSearchDepth; }
   /// Clamped to 1..8.
   void SetSearchDepth(int value);
+  /// Thinking time per move in milliseconds: the search deepens while it lasts and the move
+  /// of the deepest finished iteration is played. 0 (the default) searches to SearchDepth.
+  int MoveTime() const { return FMoveTime; }
+  /// Clamped to 0..kMaxMoveTime; like SearchDepth, taken from the next search on.
+  void SetMoveTime(int value);
+  static constexpr int kMaxMoveTime = 3600000;
   int SizeOfBorder() const { return FSizeOfBorder; }
   void SetSizeOfBorder(int value);
   int SizeOfSquare() const { return FSizeOfSquare; }
@@ -309,5 +315,6 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   std::atomic<bool> FComputerPlaysWhite{false};
   std::atomic<bool> FComputerPlaysBlack{false};
   std::atomic<int> FSearchDepth{1};
+  std::atomic<int> FMoveTime{0};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
 };

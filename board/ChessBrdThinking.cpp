@@ -7,8 +7,9 @@
 #include "ChessThread.h"
 
 void TChessBrd::CreateThread() {
-  FThread = std::make_unique<TChessThread>(TChessThread::Links{
-      *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FThinkingPriority, [this] { EndCycle(); }});
+  FThread = std::make_unique<TChessThread>(TChessThread::Links{*this, FComputerPlaysWhite,
+                                                               FComputerPlaysBlack, FSearchDepth, FMoveTime,
+                                                               FThinkingPriority, [this] { EndCycle(); }});
 }
 
 void TChessBrd::StartThinking() {
@@ -54,6 +55,8 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
 }
 
 void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, engine::kMinSearchDepth, engine::kMaxSearchDepth); }
+
+void TChessBrd::SetMoveTime(int value) { FMoveTime = std::clamp(value, 0, kMaxMoveTime); }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;

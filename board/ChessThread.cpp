@@ -2,6 +2,9 @@
 
 #include "ChessThread.h"
 
+#include <chrono>
+#include <span>
+
 namespace {
 
 /// The board's promotion letter of the piece a promoting engine move makes.
@@ -48,11 +51,12 @@ void TChessThread::Execute() {
       continue;
     }
 
-    // Step 2. Search at the current priority and depth, and hand the move back unless stopped.
+    // Step 2. Search at the current priority and level, and hand the move back unless stopped.
     SetPriority(FLinks.ThinkingPriority.load());
     FThinking.store(true);
-    FEngine.ChooseMove(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant,
-                       FLinks.SearchDepth.load(), FStop);
+    const int moveTime = FLinks.MoveTime.load();
+    if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return;
+    Search(moveTime);
     if (!StopRequested()) {
       FThinking.store(false);
       if (!Synchronize([this] { HandBackMove(); })) return;
@@ -68,6 +72,61 @@ void TChessThread::Execute() {
   }
 }
 
+void TChessThread::Search(int moveTime) {
+  if (moveTime <= 0) {
+    FEngine.ChooseMove(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant,
+                       FLinks.SearchDepth.load(), FStop);
+    return;
+  }
+  // The time level: the game's earlier positions count as draws by repetition, and iterations
+  // go on until the time is up (the search ends itself there, as it ends on a stop).
+  for (int i = 0; i < FEarlierCount; ++i) {
+    const PositionSnapshot& earlier = FEarlier[i];
+    FEngine.CopyPosition(earlier.Board, earlier.WhiteToMove, earlier.Castling, earlier.EnPassant);
+    FEarlierKeys[i] = FEngine.Key();
+  }
+  const std::chrono::milliseconds time(moveTime);
+  FDeadline.Set(engine::SearchDeadline::Clock::now(), time, time);
+  engine::SearchLimits limits = engine::UntilDeadline(FDeadline);
+  limits.earlierPositions =
+      std::span<const engine::PositionKey>(FEarlierKeys, static_cast<std::size_t>(FEarlierCount));
+  FEngine.ChooseMove(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant, limits,
+                     FStop);
+}
+
+void TChessThread::CopyEarlierPositions() {
+  FEarlierCount = 0;
+  const TChessGame& game = FLinks.Game;
+  // A changed position gets no history: its search is dropped at the hand-back anyway.
+  if (game.PositionStamp() != FSearched.Stamp) return;
+  int moveNumber = game.CurrentMove();
+  bool whiteToMove = game.WhiteToMove();
+  while (FEarlierCount < kMaxEarlierPositions) {
+    // The point before: black's point of the same move, or white's of the move before.
+    if (whiteToMove) --moveNumber;
+    whiteToMove = !whiteToMove;
+    const MoveInfo* point = game.HistoryEntry(moveNumber, whiteToMove);
+    if (point == nullptr || point->Position.size() != kSquareCount || point->From == Square::None ||
+        point->To == Square::None)
+      return;
+    // No position before a capture or a pawn move can come back.
+    const char moved = point->Position[static_cast<std::size_t>(SquareNumber(point->From) - 1)];
+    const char taken = point->Position[static_cast<std::size_t>(SquareNumber(point->To) - 1)];
+    if (moved == 'p' || moved == 'P' || taken != ' ') return;
+    PositionSnapshot& copy = FEarlier[FEarlierCount++];
+    copy.Board[0] = ' ';
+    point->Position.copy(copy.Board + 1, kSquareCount);
+    copy.Board[kSquareCount + 1] = '\0';
+    copy.WhiteToMove = whiteToMove;
+    copy.Castling = point->Castling;
+    copy.EnPassant = point->EnPassant;
+  }
+}
+
+engine::Move TChessThread::MoveToPlay() const {
+  return FEngine.CompletedDepth() > 0 ? FEngine.CompletedMove() : FLegalMoves[0];
+}
+
 void TChessThread::HandBackMove() {
   if (FLinks.Game.PositionStamp() != FSearched.Stamp) {
     FLastHandBack = HandBack::Stale;
@@ -75,7 +134,7 @@ void TChessThread::HandBackMove() {
   }
   // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
   // chose: a knight found as a mate must not be played as a queen that only stalemates.
-  const engine::Move move = FEngine.ChosenMove();
+  const engine::Move move = MoveToPlay();
   const Square from = SquareFromNumber(move.From() + 1);
   const Square to = SquareFromNumber(move.To() + 1);
   const bool made = move.Has(engine::Promotion) ? FLinks.Game.MakeMove(from, to, PromotionLetter(move))

@@ -9,6 +9,11 @@
 // hand-back see whether the position changed meanwhile; a move searched on another position
 // is dropped.
 //
+// With a time per move (MoveTime) the search deepens until the time is up and the deepest
+// finished iteration's move is played; that timed level also knows the game's positions
+// since its last capture or pawn move, which the thread asks the user-interface thread to
+// copy, as draws by repetition.
+//
 // When there is nothing to search (not the computer's turn, no legal move, or a move the
 // board refused on a position that has not changed since) the thread parks instead of
 // cycling, so an idle board costs no CPU. Only Resume() (StartThinking) wakes it: the board
@@ -32,6 +37,7 @@ class TChessThread final : public TThread {
     const std::atomic<bool>& ComputerPlaysWhite;
     const std::atomic<bool>& ComputerPlaysBlack;
     const std::atomic<int>& SearchDepth;
+    const std::atomic<int>& MoveTime;  // milliseconds; 0: search to SearchDepth
     const std::atomic<TThreadPriority>& ThinkingPriority;
     std::function<void()> EndCycle;
   };
@@ -56,6 +62,14 @@ class TChessThread final : public TThread {
   enum class HandBack : std::uint8_t { Made, Refused, Stale };
 
   bool ComputersTurn(bool whiteToMove) const;
+  /// Searches the copied position to the depth, or for the time per move when one is set.
+  void Search(int moveTime);
+  /// User-interface thread, while the thread waits: copies the game's points before the
+  /// searched one, back to its last capture or pawn move (none if the position has changed).
+  void CopyEarlierPositions();
+  /// The move to hand back: the deepest finished iteration's (a timed search that ran out
+  /// before its first iteration ended plays the first legal move).
+  engine::Move MoveToPlay() const;
   /// Whether the side to move in the copied position has a legal move.
   bool CopyHasLegalMove();
   /// User-interface thread, while the thread waits.
@@ -69,5 +83,12 @@ class TChessThread final : public TThread {
   PositionSnapshot FSearched{};
   HandBack FLastHandBack = HandBack::Made;
   engine::Move FLegalMoves[engine::TEngine::kMaxMovesPerPosition];
+  engine::SearchDeadline FDeadline;  // thread only: the time per move of the current search
+  // The game's earlier points for the timed level: copied inside a synchronised call, turned
+  // into keys by the thread. A hundred plies without a capture or pawn move end the game.
+  static constexpr int kMaxEarlierPositions = 100;
+  PositionSnapshot FEarlier[kMaxEarlierPositions]{};
+  int FEarlierCount = 0;
+  engine::PositionKey FEarlierKeys[kMaxEarlierPositions]{};
   engine::TEngine FEngine;
 };

@@ -70,6 +70,16 @@ struct SearchLimits {
   std::span<const PositionKey> earlierPositions;
 };
 
+/// The limits of a search for a time per move: iterations go on until `deadline` (which the
+/// caller sets to the time per move), and a mate seen to its end needs no more time.
+inline SearchLimits UntilDeadline(const SearchDeadline& deadline) {
+  SearchLimits limits;
+  limits.depth = kMaxIterations;
+  limits.deadline = &deadline;
+  limits.stopAtProvenMate = true;
+  return limits;
+}
+
 /// What the search reports now and then while an iteration runs (about every thousand nodes).
 struct SearchProgress {
   int depth = 0;            // the iteration running

@@ -80,6 +80,7 @@ const MenuItemRow kMenuItems[] = {
     {"NvelMdio1", "&Ní&vel Médio", {}},
     {"N3Dimenso1", "&3ª Dimensão", {}},
     {"S1", "&Música", Qt::CTRL | Qt::Key_M},
+    {"GraoMestre1", "&Grão-Mestre (5 s por lance)", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Window, MenuItems, ::testing::ValuesIn(kMenuItems), RowName());
 
@@ -136,6 +137,7 @@ struct OptionRow {
   CoordSet coords;
   bool lines;
   bool whiteOnTop;
+  int moveTime = 0;
 };
 
 void PrintTo(const OptionRow& row, std::ostream* out) { *out << row.name; }
@@ -147,6 +149,7 @@ TEST_P(Options, KeepTheCheckMarksAndTheBoardInStep) {
   for (const char* name : row.clicks) Window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
   EXPECT_EQ(CheckedItems(*Window), row.checked);
   EXPECT_EQ(Board->SearchDepth(), row.depth);
+  EXPECT_EQ(Board->MoveTime(), row.moveTime);
   EXPECT_EQ(Board->ComputerPlaysWhite(), row.computerWhite);
   EXPECT_EQ(Board->ComputerPlaysBlack(), row.computerBlack);
   EXPECT_EQ(Board->StandardSize(), row.pieces);
@@ -258,6 +261,30 @@ const OptionRow kOptions[] = {
      {},
      true,
      true},
+    // The timed level and the depth levels replace each other: the board thinks either for a
+    // time per move or to a depth.
+    {"GrandMaster",
+     {"GraoMestre1"},
+     {"Computador2", "GraoMestre1", "Humano1", "N3Dimenso1", "S1"},
+     8,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false,
+     5000},
+    {"GrandMasterThenMestre",
+     {"GraoMestre1", "Mestre1"},
+     {"Computador2", "Humano1", "Mestre1", "N3Dimenso1", "S1"},
+     5,
+     false,
+     true,
+     StandardSet::SizeVelmor40,
+     {},
+     false,
+     false,
+     0},
 };
 INSTANTIATE_TEST_SUITE_P(Window, Options, ::testing::ValuesIn(kOptions), RowName());
 

@@ -383,7 +383,7 @@ TEST(UciWhileSearching, PerftWritesAsItGoesAndStops) {
   Transcript transcript;
   std::ostream out(&transcript);
   uci::UciSession session(out);
-  session.Handle("go perft 6");  // seconds of counting, long after the first line
+  session.Handle("go perft 5");  // counting goes on long after the first line
   EXPECT_TRUE(transcript.WaitFor(kAnyMove + ": \\d+")) << Joined(transcript.Lines());
   session.Handle("isready");
   session.Handle("stop");

@@ -29,14 +29,14 @@ constexpr int kSearchStartMs = 1000;  // a search has started well before this
 
 using MovePair = std::pair<Square, Square>;
 
-
 bool OnUserInterfaceThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
 /// Whether action processed pending messages: a marker queued before it runs only then.
 bool ProcessesMessages(const std::function<void()>& action) {
   bool ran = false;
   QObject context;  // takes the marker with it if it did not run
-  QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context, [&] { ran = true; }, Qt::QueuedConnection);
   action();
   return ran;
 }
@@ -126,9 +126,25 @@ struct IdleCase {
 const IdleCase kIdleCases[] = {
     {"BothSidesHuman", nullptr, true, false, false},
     {"HumanToMove", nullptr, true, false, true},
-    {"ComputerCheckmated", "rnb.kbnr" "pppp.ppp" "........" "....p..." "......Pq" ".....P.." "PPPPP..P" "RNBQKBNR",
+    {"ComputerCheckmated",
+     "rnb.kbnr"
+     "pppp.ppp"
+     "........"
+     "....p..."
+     "......Pq"
+     ".....P.."
+     "PPPPP..P"
+     "RNBQKBNR",
      true, true, false},
-    {"ComputerStalemated", "k......." "........" ".Q......" "........" "........" "........" "........" ".......K",
+    {"ComputerStalemated",
+     "k......."
+     "........"
+     ".Q......"
+     "........"
+     "........"
+     "........"
+     "........"
+     ".......K",
      false, false, true},
 };
 
@@ -150,30 +166,123 @@ TEST_P(IdleBoard, ParksItsThreadInsteadOfCycling) {
   EXPECT_TRUE(moves.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Thinking, IdleBoard, testing::ValuesIn(kIdleCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Thinking, IdleBoard, testing::ValuesIn(kIdleCases), RowName());
 
-struct DepthCase {
+struct ClampCase {
   const char* name;
+  void (TChessBrd::*set)(int);
+  int (TChessBrd::*get)() const;
   int written;
   int read;
 };
 
-const DepthCase kDepthCases[] = {{"Zero", 0, 1}, {"Negative", -5, 1}, {"Deepest", 8, 8}, {"BeyondDeepest", 20, 8}};
+constexpr auto kDepth = &TChessBrd::SetSearchDepth;
+constexpr auto kTime = &TChessBrd::SetMoveTime;
+const ClampCase kClampCases[] = {
+    {"DepthZero", kDepth, &TChessBrd::SearchDepth, 0, 1},
+    {"DepthNegative", kDepth, &TChessBrd::SearchDepth, -5, 1},
+    {"DepthDeepest", kDepth, &TChessBrd::SearchDepth, 8, 8},
+    {"DepthBeyondDeepest", kDepth, &TChessBrd::SearchDepth, 20, 8},
+    {"MoveTimeNegative", kTime, &TChessBrd::MoveTime, -1, 0},
+    {"MoveTimeZero", kTime, &TChessBrd::MoveTime, 0, 0},
+    {"MoveTimeFiveSeconds", kTime, &TChessBrd::MoveTime, 5000, 5000},
+    {"MoveTimeLongest", kTime, &TChessBrd::MoveTime, TChessBrd::kMaxMoveTime, TChessBrd::kMaxMoveTime},
+    {"MoveTimeBeyondLongest", kTime, &TChessBrd::MoveTime, TChessBrd::kMaxMoveTime + 1,
+     TChessBrd::kMaxMoveTime},
+};
 
-class SearchDepthProperty : public testing::TestWithParam<DepthCase> {};
+class ThinkingProperty : public testing::TestWithParam<ClampCase> {};
 
-TEST_P(SearchDepthProperty, IsClampedToOneToEight) {
+TEST_P(ThinkingProperty, IsClampedIntoItsRange) {
+  const ClampCase& c = GetParam();
   TChessBrd board(nullptr, true);
-  board.SetSearchDepth(GetParam().written);
-  EXPECT_EQ(board.SearchDepth(), GetParam().read);
+  (board.*c.set)(c.written);
+  EXPECT_EQ((board.*c.get)(), c.read);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thinking, SearchDepthProperty, testing::ValuesIn(kDepthCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Thinking, ThinkingProperty, testing::ValuesIn(kClampCases), RowName());
 
-TEST_F(BoardLink, AStopEndsADeepSearchWithoutAMoveAndTheSamePlayerValueRestartsIt) {
-  board->SetSearchDepth(8);
+TEST_F(BoardLink, TheTimedLevelRepliesWhenItsTimeIsUp) {
+  board->SetMoveTime(300);
+  board->SetComputerPlaysBlack(true);
+  ASSERT_TRUE(board->PlayerMove(Square::E2, Square::E4));
+  ASSERT_TRUE(WaitForMoves(2));
+  EXPECT_EQ(board->PieceColor(moves[1].second), 0) << "the reply moved no black piece";
+  EXPECT_EQ(GameRecordMismatch(*board), "");
+}
+
+// White, a knight up, would play Nc3-d5 here; but the game was in the position after it two
+// moves ago, so the timed level, knowing the game, plays something else.
+TEST_F(BoardLink, TheTimedLevelAvoidsAPositionOfTheGameThatWouldRepeat) {
+  Setup(
+      "......k."
+      ".....ppp"
+      "........"
+      "...N...."
+      "........"
+      "........"
+      "P....PPP"
+      "......K.",
+      false);
+  ASSERT_TRUE(board->MakeMove(Square::G8, Square::H8));
+  ASSERT_TRUE(board->MakeMove(Square::D5, Square::C3));
+  ASSERT_TRUE(board->MakeMove(Square::H8, Square::G8));
+  board->SetMoveTime(300);
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(WaitForMoves(4));
+  board->StopThinking();
+  EXPECT_NE(moves[3], MovePair(Square::C3, Square::D5));
+}
+
+struct OverwhelmingCase {
+  const char* name;
+  bool whiteToMove;
+};
+
+const OverwhelmingCase kOverwhelmingCases[] = {{"StrongSide", true}, {"BareKing", false}};
+
+class Overwhelming : public BoardLink, public testing::WithParamInterface<OverwhelmingCase> {};
+
+// Nine queens, a rook and six passed pawns against a bare king score past the search's
+// bounds; the computer still finds a move of this position to play.
+TEST_P(Overwhelming, MaterialStillGetsTheComputerToMove) {
+  Setup(
+      ".......k"
+      "........"
+      "........"
+      "........"
+      "PPPP...."
+      "QQQP...."
+      "QQQP...."
+      "QQQRK...",
+      GetParam().whiteToMove);
+  board->SetSearchDepth(3);
+  if (GetParam().whiteToMove) {
+    board->SetComputerPlaysWhite(true);
+  } else {
+    board->SetComputerPlaysBlack(true);
+  }
+  ASSERT_TRUE(WaitForMoves(1));
+  EXPECT_EQ(board->WhiteToMove(), !GetParam().whiteToMove);
+  board->StopThinking();
+}
+
+INSTANTIATE_TEST_SUITE_P(Thinking, Overwhelming, testing::ValuesIn(kOverwhelmingCases), RowName());
+
+struct LongSearchCase {
+  const char* name;
+  int depth;
+  int moveTime;
+};
+
+const LongSearchCase kLongSearchCases[] = {{"DeepestLevel", 8, 0},
+                                           {"LongestTimePerMove", 1, TChessBrd::kMaxMoveTime}};
+
+class LongSearch : public BoardLink, public testing::WithParamInterface<LongSearchCase> {};
+
+TEST_P(LongSearch, AStopEndsItWithoutAMoveAndTheSamePlayerValueRestartsIt) {
+  board->SetSearchDepth(GetParam().depth);
+  board->SetMoveTime(GetParam().moveTime);
   board->SetComputerPlaysWhite(true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return board->Thinking(); }, kPatienceMs));
 
@@ -184,10 +293,13 @@ TEST_F(BoardLink, AStopEndsADeepSearchWithoutAMoveAndTheSamePlayerValueRestartsI
   EXPECT_FALSE(ProcessesMessages([&] { board->StopThinking(); })) << "a second stop waited";
 
   board->SetSearchDepth(1);
+  board->SetMoveTime(0);
   board->SetComputerPlaysWhite(true);
   ASSERT_TRUE(WaitForMoves(1));
   EXPECT_EQ(board->PieceColor(moves[0].second), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Thinking, LongSearch, testing::ValuesIn(kLongSearchCases), RowName());
 
 enum class StopFrom : std::uint8_t { MoveEvent, MateEvent, ModalLoopInMoveEvent };
 
@@ -220,7 +332,13 @@ TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
     if (from == StopFrom::MoveEvent) stop();
     if (from == StopFrom::ModalLoopInMoveEvent && !stopReturned) {
       QEventLoop modal;
-      QMetaObject::invokeMethod(&modal, [&] { stop(); modal.quit(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &modal,
+          [&] {
+            stop();
+            modal.quit();
+          },
+          Qt::QueuedConnection);
       modal.exec();
     }
   };
@@ -247,8 +365,7 @@ TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
   EXPECT_EQ(GameRecordMismatch(*board), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Thinking, StopInsideHandBack, testing::ValuesIn(kHandBackStopCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Thinking, StopInsideHandBack, testing::ValuesIn(kHandBackStopCases), RowName());
 
 // Castling rights are written without stopping the thread. Black's only mate is to castle
 // queen side; the rights go while that is searched, so the move would now be refused. It must
@@ -387,7 +504,6 @@ TEST_P(DestroyBoard, EndsTheThreadWhichNeverTouchesTheBoardAgain) {
   EXPECT_TRUE(moves.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Thinking, DestroyBoard, testing::ValuesIn(kDestroyCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Thinking, DestroyBoard, testing::ValuesIn(kDestroyCases), RowName());
 
 }  // namespace
