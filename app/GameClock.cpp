@@ -11,7 +11,9 @@ constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
 
 QLocale Brazil() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
 
-QString DateTimeFormat() { return Brazil().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + LongTimeFormat(); }
+QString DateTimeFormat() {
+  return Brazil().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + LongTimeFormat();
+}
 
 }  // namespace
 

@@ -34,8 +34,8 @@ QLineEdit* HiddenEdit(QWidget* parent, const TPanel* frame, int left, int top) {
 }  // namespace
 
 TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
-    : QMainWindow(parent), FServices(services) {
-  assert(FServices.Sound != nullptr && FServices.Errors != nullptr);
+    : QMainWindow(parent), services_(services) {
+  assert(services_.Sound != nullptr && services_.Errors != nullptr);
   setObjectName(QStringLiteral("frmPrin"));
   setWindowTitle(QStringLiteral("Zarquel - Novo Jogo"));
   setWindowIcon(QIcon(QStringLiteral(":/icon/zarquel.png")));

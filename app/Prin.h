@@ -237,9 +237,9 @@ class TfrmPrin : public QMainWindow {
   pgn::Game GameToSave() const;
   QString PlayerName(bool white) const;
 
-  TPrinServices FServices;
+  TPrinServices services_;
   QString NomeArquivo;
-  std::shared_ptr<const pgn::Game> FOpenedGame;  // the game last opened or pasted
-  std::uint64_t FOpenedSerial = 0;               // the board's game serial just after it was
-  QString FGameFolder;                           // of the last game file opened or saved
+  std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
+  std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
+  QString gameFolder_;                           // of the last game file opened or saved
 };

@@ -49,12 +49,12 @@ bool TfrmPrin::SalvarJogo() {
   SetStatus(kSaving);
   const QString error = gamefile::Write(NomeArquivo, MemoText(*Memo1));
   if (error.isEmpty()) return true;
-  FServices.Errors->ShowError(error);
+  services_.Errors->ShowError(error);
   return false;
 }
 
 void TfrmPrin::SalvarJogoComo() {
-  TFileDialog& dialog = *FServices.SaveDialog1;
+  TFileDialog& dialog = *services_.SaveDialog1;
   SetUpGameFileDialog(dialog);
   dialog.FileName = NomeArquivo;
   if (!dialog.Execute()) return;
@@ -66,7 +66,7 @@ void TfrmPrin::SalvarJogoComo() {
 }
 
 void TfrmPrin::Abrir1Click() {
-  TFileDialog& dialog = *FServices.OpenDialog1;
+  TFileDialog& dialog = *services_.OpenDialog1;
   SetUpGameFileDialog(dialog);
   if (!dialog.Execute()) return;
   StampStart();
@@ -77,7 +77,7 @@ void TfrmPrin::Abrir1Click() {
   // A file that cannot be read leaves the new game on the board and the chosen name.
   const gamefile::ReadResult read = gamefile::Read(NomeArquivo);
   if (!read.Ok) {
-    FServices.Errors->ShowError(read.Error);
+    services_.Errors->ShowError(read.Error);
     return;
   }
   Memo1->setPlainText(read.Text);
@@ -90,15 +90,15 @@ void TfrmPrin::Imprimir2Click() {
   QStringList lines;
   for (int i = 0; i < ListBox1->count(); ++i) lines << ListBox1->item(i)->text();
   SetCentredLines(*RichEdit1->document(), lines);
-  const QString error = FServices.Printer->PrintDocument(NomeArquivo, *RichEdit1->document());
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  const QString error = services_.Printer->PrintDocument(NomeArquivo, *RichEdit1->document());
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
 
 void TfrmPrin::btoutroClick() { Imprimir2Click(); }
 
 void TfrmPrin::ImprimirFormulrio1Click() {
-  const QString error = FServices.Printer->PrintWidget(*centralWidget());
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  const QString error = services_.Printer->PrintWidget(*centralWidget());
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
 
-void TfrmPrin::ConfigurarImpresso1Click() { FServices.Printer->Setup(this); }
+void TfrmPrin::ConfigurarImpresso1Click() { services_.Printer->Setup(this); }

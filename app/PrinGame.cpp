@@ -35,10 +35,10 @@ void TfrmPrin::RefreshMoveList() {
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
 
-void TfrmPrin::StampStart() { Edit1->setText(gameclock::ClockText(FServices.Now())); }
+void TfrmPrin::StampStart() { Edit1->setText(gameclock::ClockText(services_.Now())); }
 
 QString TfrmPrin::MeasureGame() {
-  Edit2->setText(gameclock::ClockText(FServices.Now()));
+  Edit2->setText(gameclock::ClockText(services_.Now()));
   Edit3->setText(gameclock::ElapsedText(Edit1->text(), Edit2->text()));
   return Edit3->text();
 }
@@ -107,28 +107,28 @@ void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
 }
 
 void TfrmPrin::ChessBrd1Capture(TObject*, Square, Square, char) {
-  FServices.Sound->Play(QStringLiteral("Captura.wav"));
+  services_.Sound->Play(QStringLiteral("Captura.wav"));
   SetStatus(QStringLiteral("Peça capturada!"));
 }
 
 // The promotion piece is left as the board proposes it: a queen.
 void TfrmPrin::ChessBrd1Promotion(TObject*, Square, Square, char&) {
-  FServices.Sound->Play(QStringLiteral("Bell.wav"));
+  services_.Sound->Play(QStringLiteral("Bell.wav"));
   SetStatus(QStringLiteral("Peão Promovido!"));
 }
 
 void TfrmPrin::ChessBrd1Check(TObject*, Square, Square) {
-  FServices.Sound->Play(QStringLiteral("Cheque.wav"));
+  services_.Sound->Play(QStringLiteral("Cheque.wav"));
   SetStatus(QStringLiteral("Xeque!"));
 }
 
 void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
-  FServices.Sound->Play(QStringLiteral("mate.wav"));
+  services_.Sound->Play(QStringLiteral("mate.wav"));
   SetStatus(QStringLiteral("Xeque Mate! Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
 }
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
-  FServices.Sound->Play(QStringLiteral("Empate.wav"));
+  services_.Sound->Play(QStringLiteral("Empate.wav"));
   SetStatus(QStringLiteral("Jogo empatado! - Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
 }
 

@@ -8,7 +8,7 @@
 #include "Prin.h"
 
 void TfrmPrin::StartMusic() {
-  TMediaPlayer& player = *FServices.MediaPlayer1;
+  TMediaPlayer& player = *services_.MediaPlayer1;
   // The player may outlive the window: a report queued for a closed window is dropped.
   player.OnNotify = [window = QPointer<TfrmPrin>(this)](TMPNotifyValue) {
     if (window) window->MediaPlayer1Notify();
@@ -19,11 +19,11 @@ void TfrmPrin::StartMusic() {
     player.Notify = true;
     error = player.Play();
   }
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
 
 void TfrmPrin::S1Click() {
-  TMediaPlayer& player = *FServices.MediaPlayer1;
+  TMediaPlayer& player = *services_.MediaPlayer1;
   QString error;
   if (S1->isChecked()) {
     // Unchecked before stopping: the report of the stopped playback must not replay it.
@@ -35,11 +35,11 @@ void TfrmPrin::S1Click() {
     player.Notify = true;
     error = player.Play();
   }
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
 
 void TfrmPrin::MediaPlayer1Notify() {
   if (!S1->isChecked()) return;
-  const QString error = FServices.MediaPlayer1->Play();
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  const QString error = services_.MediaPlayer1->Play();
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }

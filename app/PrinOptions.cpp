@@ -16,8 +16,7 @@ std::array<QAction*, 6> TfrmPrin::LevelItems() const {
 }
 
 void TfrmPrin::SetLevel(QAction* item, int depth, int moveTime) {
-  for (QAction* level : LevelItems())
-    level->setChecked(level == item);
+  for (QAction* level : LevelItems()) level->setChecked(level == item);
   ChessBrd1->SetSearchDepth(depth);  // both taken from the next search on
   ChessBrd1->SetMoveTime(moveTime);
 }

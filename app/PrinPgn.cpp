@@ -56,19 +56,19 @@ bool LooksLikeFen(std::string_view text) {
 // ---- Opening ------------------------------------------------------------------------------------
 
 void TfrmPrin::AbrirPartida1Click() {
-  TFileDialog& dialog = *FServices.OpenDialog1;
+  TFileDialog& dialog = *services_.OpenDialog1;
   SetUpGameDialog(dialog);
-  dialog.FileName = FGameFolder.isEmpty() ? QString() : FGameFolder + QLatin1Char('/');
+  dialog.FileName = gameFolder_.isEmpty() ? QString() : gameFolder_ + QLatin1Char('/');
   if (!dialog.Execute()) return;
   OpenGameFile(dialog.FileName);
 }
 
 bool TfrmPrin::OpenGameFile(const QString& path) {
   const QFileInfo file(path);
-  FGameFolder = file.absolutePath();
+  gameFolder_ = file.absolutePath();
   const pgnfile::ReadResult read = pgnfile::Read(path);
   if (!read.Ok) {
-    FServices.Errors->ShowError(read.Error);
+    services_.Errors->ShowError(read.Error);
     return false;
   }
   return OpenGameText(
@@ -79,7 +79,7 @@ bool TfrmPrin::OpenGameFile(const QString& path) {
 bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, const QString& noGame) {
   const std::vector<pgn::GameText> games = pgn::Split(text);
   if (games.empty()) {
-    FServices.Errors->ShowError(noGame);
+    services_.Errors->ShowError(noGame);
     return false;
   }
   int chosen = 0;
@@ -89,7 +89,7 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
   }
   const pgn::ReadResult read = pgn::Read(games[static_cast<std::size_t>(chosen)]);
   if (!read.Ok) {
-    FServices.Errors->ShowError(Utf8(read.Error));
+    services_.Errors->ShowError(Utf8(read.Error));
     return false;
   }
   ShowOpenedGame(read.Game, source);
@@ -99,11 +99,11 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
 void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   // The game was read whole and its moves found legal; the board checks them once more.
   if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves)) {
-    FServices.Errors->ShowError(QStringLiteral("A partida não pôde ser posta no tabuleiro."));
+    services_.Errors->ShowError(QStringLiteral("A partida não pôde ser posta no tabuleiro."));
     return;
   }
-  FOpenedGame = std::make_shared<const pgn::Game>(game);
-  FOpenedSerial = ChessBrd1->GameSerial();
+  openedGame_ = std::make_shared<const pgn::Game>(game);
+  openedSerial_ = ChessBrd1->GameSerial();
   // The position file's name belongs to another file: saving a position must ask for one.
   NomeArquivo.clear();
   setWindowTitle(QStringLiteral("Zarquel - ") + source);
@@ -128,10 +128,10 @@ QString TfrmPrin::PlayerName(bool white) const {
 }
 
 pgn::Game TfrmPrin::GameToSave() const {
-  const bool opened = FOpenedGame && ChessBrd1->GameSerial() == FOpenedSerial;
-  pgn::Game game = pgn::RecordedGame(*ChessBrd1, opened ? FOpenedGame.get() : nullptr);
+  const bool opened = openedGame_ && ChessBrd1->GameSerial() == openedSerial_;
+  pgn::Game game = pgn::RecordedGame(*ChessBrd1, opened ? openedGame_.get() : nullptr);
   const std::pair<const char*, QString> ownTags[] = {
-      {"Date", FServices.Now().toString(QStringLiteral("yyyy.MM.dd"))},
+      {"Date", services_.Now().toString(QStringLiteral("yyyy.MM.dd"))},
       {"White", PlayerName(true)},
       {"Black", PlayerName(false)},
   };
@@ -141,16 +141,16 @@ pgn::Game TfrmPrin::GameToSave() const {
 }
 
 void TfrmPrin::SalvarPartida1Click() {
-  TFileDialog& dialog = *FServices.SaveDialog1;
+  TFileDialog& dialog = *services_.SaveDialog1;
   SetUpGameDialog(dialog);
   // Never the opened file's name: it may hold many games, and this saves one.
   dialog.FileName =
-      FGameFolder.isEmpty() ? kNewGameFileName : FGameFolder + QLatin1Char('/') + kNewGameFileName;
+      gameFolder_.isEmpty() ? kNewGameFileName : gameFolder_ + QLatin1Char('/') + kNewGameFileName;
   if (!dialog.Execute()) return;
-  FGameFolder = QFileInfo(dialog.FileName).absolutePath();
+  gameFolder_ = QFileInfo(dialog.FileName).absolutePath();
   SetStatus(QStringLiteral("Salvando a Partida!"));
   const QString error = pgnfile::Write(dialog.FileName, pgn::Write(GameToSave()));
-  if (!error.isEmpty()) FServices.Errors->ShowError(error);
+  if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
 
 // ---- The clipboard -------------------------------------------------------------------------------
@@ -178,7 +178,7 @@ void TfrmPrin::ColarPosicao1Click() {
   if (!read.Ok) {
     const QString problem =
         read.Variant ? QStringLiteral("Variante não suportada") : QStringLiteral("Posição inválida");
-    FServices.Errors->ShowError(problem + QStringLiteral(": ") + Utf8(read.Error));
+    services_.Errors->ShowError(problem + QStringLiteral(": ") + Utf8(read.Error));
     return;
   }
   pgn::Game game;

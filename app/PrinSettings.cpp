@@ -25,10 +25,10 @@ struct RememberedItems {
 };
 
 RememberedItems Remembered(const TfrmPrin& w) {
-  RememberedItems items{{w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1,
-                         w.TamanhoPequeno1},
-          {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
-           w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1}};
+  RememberedItems items{
+      {w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1},
+      {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
+       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -37,8 +37,8 @@ RememberedItems Remembered(const TfrmPrin& w) {
 }  // namespace
 
 void TfrmPrin::RestoreSettings() {
-  if (FServices.Settings == nullptr || !settings::Readable(*FServices.Settings)) return;
-  const QSettings& store = *FServices.Settings;
+  if (services_.Settings == nullptr || !settings::Readable(*services_.Settings)) return;
+  const QSettings& store = *services_.Settings;
   const RememberedItems items = Remembered(*this);
   // Of a group, the item remembered as checked is clicked; a switch is clicked when its
   // remembered mark differs.
@@ -49,21 +49,21 @@ void TfrmPrin::RestoreSettings() {
     if (checked.has_value() && *checked != item->isChecked()) item->trigger();
   }
   for (const auto& [dialog, key] :
-       {std::pair{FServices.OpenDialog1, kOpenFolder}, {FServices.SaveDialog1, kSaveFolder}}) {
+       {std::pair{services_.OpenDialog1, kOpenFolder}, {services_.SaveDialog1, kSaveFolder}}) {
     const QString folder = settings::Folder(store, key);
     if (!folder.isEmpty()) dialog->InitialDir = folder;
   }
-  FGameFolder = settings::Folder(store, kGameFolder);
+  gameFolder_ = settings::Folder(store, kGameFolder);
 }
 
 void TfrmPrin::SaveSettings() const {
-  if (FServices.Settings == nullptr) return;
-  QSettings& store = *FServices.Settings;
+  if (services_.Settings == nullptr) return;
+  QSettings& store = *services_.Settings;
   const RememberedItems items = Remembered(*this);
   for (const std::vector<QAction*>* group : {&items.Choices, &items.Switches})
     for (const QAction* item : *group) store.setValue(KeyOf(item), item->isChecked());
-  store.setValue(kOpenFolder, FServices.OpenDialog1->InitialDir);
-  store.setValue(kSaveFolder, FServices.SaveDialog1->InitialDir);
-  store.setValue(kGameFolder, FGameFolder);
+  store.setValue(kOpenFolder, services_.OpenDialog1->InitialDir);
+  store.setValue(kSaveFolder, services_.SaveDialog1->InitialDir);
+  store.setValue(kGameFolder, gameFolder_);
   store.sync();
 }

@@ -55,7 +55,8 @@ QLabel* TitleLabel(QWidget* parent, const QColor& color) {
 }  // namespace
 
 TfrmSobre::TfrmSobre(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmSobre"));
   setWindowTitle(QStringLiteral("Sobre o Produto"));
   setFont(WindowFont());

@@ -20,7 +20,8 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
   const bool sunken = isDown();
   if (sunken || underMouse()) {
     QRect r = rect();
-    Frame3D(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light), pal.color(sunken ? QPalette::Light : QPalette::Dark));
+    Frame3D(p, r, pal.color(sunken ? QPalette::Dark : QPalette::Light),
+            pal.color(sunken ? QPalette::Light : QPalette::Dark));
   }
   const int shift = sunken ? 1 : 0;  // the content follows the press
   const QSize glyph = FGlyph.Image().deviceIndependentSize().toSize();

@@ -68,8 +68,8 @@ void PaintChooserCell(QPainter& p, qreal s) {
 }  // namespace
 
 const QImage& TMarkPictures::Picture(Kind kind, int size, qreal ratio) {
-  if (size != FSize || ratio != FRatio) Build(size, ratio);
-  return FPictures[static_cast<std::size_t>(kind)];
+  if (size != size_ || ratio != ratio_) Build(size, ratio);
+  return pictures_[static_cast<std::size_t>(kind)];
 }
 
 const QImage& TMarkPictures::Picture(SquareMark mark, bool occupied, int size, qreal ratio) {
@@ -89,8 +89,8 @@ const QImage& TMarkPictures::Picture(SquareMark mark, bool occupied, int size, q
 }
 
 void TMarkPictures::Build(int size, qreal ratio) {
-  FSize = size;
-  FRatio = ratio;
+  size_ = size;
+  ratio_ = ratio;
   const Painting paintings[] = {
       [](QPainter& p, qreal s) { PaintTint(p, s, kLastMoveTint); },
       PaintCheck,
@@ -100,10 +100,10 @@ void TMarkPictures::Build(int size, qreal ratio) {
       PaintCursor,
       PaintChooserCell,
   };
-  static_assert(std::size(paintings) == std::tuple_size_v<decltype(FPictures)>);
+  static_assert(std::size(paintings) == std::tuple_size_v<decltype(pictures_)>);
   const int device = static_cast<int>(std::ceil(std::max(0, size) * ratio));
-  for (std::size_t i = 0; i < FPictures.size(); ++i) {
-    QImage& picture = FPictures[i];
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    QImage& picture = pictures_[i];
     picture = QImage(device, device, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) continue;  // no squares to mark
     picture.setDevicePixelRatio(ratio);

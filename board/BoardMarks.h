@@ -35,7 +35,7 @@ class TMarkPictures {
  private:
   void Build(int size, qreal ratio);
 
-  int FSize = -1;
-  qreal FRatio = 0;
-  std::array<QImage, 7> FPictures;
+  int size_ = -1;
+  qreal ratio_ = 0;
+  std::array<QImage, 7> pictures_;
 };

@@ -61,7 +61,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
 
 // The thread goes first, before anything it links to; the owned drawing objects follow
 // with the members.
-TChessBrd::~TChessBrd() { FThread.reset(); }
+TChessBrd::~TChessBrd() { thread_.reset(); }
 
 void TChessBrd::SetBoardLines(bool value) {
   FBoardLines = value;

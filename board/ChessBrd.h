@@ -262,9 +262,9 @@ class TChessBrd : public TGraphicControl, public TChessGame {
 
   const bool FDesigning;
   TCursor NormalCursor = crDefault;
-  std::unique_ptr<TChessThread> FThread;
+  std::unique_ptr<TChessThread> thread_;
   bool FirstPaintDone = false;
-  QString FResourceName;  // resource of the built-in set last loaded
+  QString resourceName_;  // resource of the built-in set last loaded
   int PieceIndexTable[2][7] = {{-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
   int BoardLeft = 0;
   int BoardTop = 0;

@@ -53,9 +53,9 @@ bool TChessBrd::IsPieceSetBitmap(const TBitmap* bitmap) {
 void TChessBrd::LoadStandardSet() {
   const auto ordinal = static_cast<std::size_t>(FStandardSize);
   if (ordinal >= kSetResources.size()) return;
-  FResourceName = QString::fromLatin1(kSetResources[ordinal]);
+  resourceName_ = QString::fromLatin1(kSetResources[ordinal]);
   // A missing resource leaves the bitmap empty: the board then shows no pieces.
-  StandardSetBitmap.LoadFromResource(FResourceName);
+  StandardSetBitmap.LoadFromResource(resourceName_);
 }
 
 void TChessBrd::BuildPieceImages() {

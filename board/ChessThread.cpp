@@ -23,7 +23,7 @@ char PromotionLetter(engine::Move move) {
 
 }  // namespace
 
-TChessThread::TChessThread(Links links) : FLinks(std::move(links)) {}
+TChessThread::TChessThread(Links links) : links_(std::move(links)) {}
 
 TChessThread::~TChessThread() {
   RequestStop();  // a deep search ends within a few nodes instead of running to its depth
@@ -31,77 +31,77 @@ TChessThread::~TChessThread() {
 }
 
 bool TChessThread::ComputersTurn(bool whiteToMove) const {
-  return whiteToMove ? FLinks.ComputerPlaysWhite.load() : FLinks.ComputerPlaysBlack.load();
+  return whiteToMove ? links_.ComputerPlaysWhite.load() : links_.ComputerPlaysBlack.load();
 }
 
 bool TChessThread::CopyHasLegalMove() {
-  FEngine.CopyPosition(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant);
-  return FEngine.LegalMoves(FLegalMoves) > 0;
+  engine_.CopyPosition(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant);
+  return engine_.LegalMoves(legalMoves_) > 0;
 }
 
 void TChessThread::Execute() {
   while (!Terminated()) {
     // Read before the turn test, so a StartThinking that follows it is never slept through.
     const std::uint64_t resumes = ResumeCount();
-    FSearched = FLinks.Game.Snapshot();
+    searched_ = links_.Game.Snapshot();
 
     // Step 1. The computer's turn, with something to search? Otherwise wait for a change.
-    if (!ComputersTurn(FSearched.WhiteToMove) || !CopyHasLegalMove()) {
+    if (!ComputersTurn(searched_.WhiteToMove) || !CopyHasLegalMove()) {
       ParkUnlessResumedSince(resumes);
       continue;
     }
 
     // Step 2. Search at the current priority and level, and hand the move back unless stopped.
-    SetPriority(FLinks.ThinkingPriority.load());
+    SetPriority(links_.ThinkingPriority.load());
     FThinking.store(true);
-    const int moveTime = FLinks.MoveTime.load();
+    const int moveTime = links_.MoveTime.load();
     if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return;
     Search(moveTime);
     if (!StopRequested()) {
       FThinking.store(false);
       if (!Synchronize([this] { HandBackMove(); })) return;
       // The same position would give the same refused move: wait for a change instead.
-      if (FLastHandBack == HandBack::Refused) {
+      if (lastHandBack_ == HandBack::Refused) {
         ParkUnlessResumedSince(resumes);
         continue;
       }
     }
 
     // Step 3. Cycle end: the board clears the thinking flag and parks the thread if stopped.
-    if (!Synchronize(FLinks.EndCycle)) return;
+    if (!Synchronize(links_.EndCycle)) return;
   }
 }
 
 void TChessThread::Search(int moveTime) {
   if (moveTime <= 0) {
-    FEngine.ChooseMove(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant,
-                       FLinks.SearchDepth.load(), FStop);
+    engine_.ChooseMove(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant,
+                       links_.SearchDepth.load(), FStop);
     return;
   }
   // The time level: the game's earlier positions count as draws by repetition, and iterations
   // go on until the time is up (the search ends itself there, as it ends on a stop).
-  for (int i = 0; i < FEarlierCount; ++i) {
-    const PositionSnapshot& earlier = FEarlier[i];
-    FEngine.CopyPosition(earlier.Board, earlier.WhiteToMove, earlier.Castling, earlier.EnPassant);
-    FEarlierKeys[i] = FEngine.Key();
+  for (int i = 0; i < earlierCount_; ++i) {
+    const PositionSnapshot& earlier = earlier_[i];
+    engine_.CopyPosition(earlier.Board, earlier.WhiteToMove, earlier.Castling, earlier.EnPassant);
+    earlierKeys_[i] = engine_.Key();
   }
   const std::chrono::milliseconds time(moveTime);
-  FDeadline.Set(engine::SearchDeadline::Clock::now(), time, time);
-  engine::SearchLimits limits = engine::UntilDeadline(FDeadline);
+  deadline_.Set(engine::SearchDeadline::Clock::now(), time, time);
+  engine::SearchLimits limits = engine::UntilDeadline(deadline_);
   limits.earlierPositions =
-      std::span<const engine::PositionKey>(FEarlierKeys, static_cast<std::size_t>(FEarlierCount));
-  FEngine.ChooseMove(FSearched.Board, FSearched.WhiteToMove, FSearched.Castling, FSearched.EnPassant, limits,
+      std::span<const engine::PositionKey>(earlierKeys_, static_cast<std::size_t>(earlierCount_));
+  engine_.ChooseMove(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant, limits,
                      FStop);
 }
 
 void TChessThread::CopyEarlierPositions() {
-  FEarlierCount = 0;
-  const TChessGame& game = FLinks.Game;
+  earlierCount_ = 0;
+  const TChessGame& game = links_.Game;
   // A changed position gets no history: its search is dropped at the hand-back anyway.
-  if (game.PositionStamp() != FSearched.Stamp) return;
+  if (game.PositionStamp() != searched_.Stamp) return;
   int moveNumber = game.CurrentMove();
   bool whiteToMove = game.WhiteToMove();
-  while (FEarlierCount < kMaxEarlierPositions) {
+  while (earlierCount_ < kMaxEarlierPositions) {
     // The point before: black's point of the same move, or white's of the move before.
     if (whiteToMove) --moveNumber;
     whiteToMove = !whiteToMove;
@@ -113,7 +113,7 @@ void TChessThread::CopyEarlierPositions() {
     const char moved = point->Position[static_cast<std::size_t>(SquareNumber(point->From) - 1)];
     const char taken = point->Position[static_cast<std::size_t>(SquareNumber(point->To) - 1)];
     if (moved == 'p' || moved == 'P' || taken != ' ') return;
-    PositionSnapshot& copy = FEarlier[FEarlierCount++];
+    PositionSnapshot& copy = earlier_[earlierCount_++];
     copy.Board[0] = ' ';
     point->Position.copy(copy.Board + 1, kSquareCount);
     copy.Board[kSquareCount + 1] = '\0';
@@ -124,12 +124,12 @@ void TChessThread::CopyEarlierPositions() {
 }
 
 engine::Move TChessThread::MoveToPlay() const {
-  return FEngine.CompletedDepth() > 0 ? FEngine.CompletedMove() : FLegalMoves[0];
+  return engine_.CompletedDepth() > 0 ? engine_.CompletedMove() : legalMoves_[0];
 }
 
 void TChessThread::HandBackMove() {
-  if (FLinks.Game.PositionStamp() != FSearched.Stamp) {
-    FLastHandBack = HandBack::Stale;
+  if (links_.Game.PositionStamp() != searched_.Stamp) {
+    lastHandBack_ = HandBack::Stale;
     return;
   }
   // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
@@ -137,7 +137,7 @@ void TChessThread::HandBackMove() {
   const engine::Move move = MoveToPlay();
   const Square from = SquareFromNumber(move.From() + 1);
   const Square to = SquareFromNumber(move.To() + 1);
-  const bool made = move.Has(engine::Promotion) ? FLinks.Game.MakeMove(from, to, PromotionLetter(move))
-                                                : FLinks.Game.MakeMove(from, to);
-  FLastHandBack = made ? HandBack::Made : HandBack::Refused;
+  const bool made = move.Has(engine::Promotion) ? links_.Game.MakeMove(from, to, PromotionLetter(move))
+                                                : links_.Game.MakeMove(from, to);
+  lastHandBack_ = made ? HandBack::Made : HandBack::Refused;
 }

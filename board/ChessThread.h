@@ -26,8 +26,8 @@
 #include <functional>
 
 #include "ChessGame.h"
-#include "Thread.h"
 #include "Engine.h"
+#include "Thread.h"
 
 class TChessThread final : public TThread {
  public:
@@ -75,20 +75,20 @@ class TChessThread final : public TThread {
   /// User-interface thread, while the thread waits.
   void HandBackMove();
 
-  Links FLinks;
+  Links links_;
   std::atomic<bool> FThinking{false};
   std::atomic<bool> FStop{false};
   // Written by the thread before a synchronised call and read inside it, or the other way
   // round: the call's hand-over orders them.
-  PositionSnapshot FSearched{};
-  HandBack FLastHandBack = HandBack::Made;
-  engine::Move FLegalMoves[engine::TEngine::kMaxMovesPerPosition];
-  engine::SearchDeadline FDeadline;  // thread only: the time per move of the current search
+  PositionSnapshot searched_{};
+  HandBack lastHandBack_ = HandBack::Made;
+  engine::Move legalMoves_[engine::TEngine::kMaxMovesPerPosition];
+  engine::SearchDeadline deadline_;  // thread only: the time per move of the current search
   // The game's earlier points for the timed level: copied inside a synchronised call, turned
   // into keys by the thread. A hundred plies without a capture or pawn move end the game.
   static constexpr int kMaxEarlierPositions = 100;
-  PositionSnapshot FEarlier[kMaxEarlierPositions]{};
-  int FEarlierCount = 0;
-  engine::PositionKey FEarlierKeys[kMaxEarlierPositions]{};
-  engine::TEngine FEngine;
+  PositionSnapshot earlier_[kMaxEarlierPositions]{};
+  int earlierCount_ = 0;
+  engine::PositionKey earlierKeys_[kMaxEarlierPositions]{};
+  engine::TEngine engine_;
 };

@@ -24,7 +24,7 @@ rules::BoardArray InitialBoard() { return rules::BoardFromText(kInitialPosition,
 TChessGame::TChessGame(TObject* sender) : FSender(sender) { ResetGame(); }
 
 std::string TChessGame::Position() const {
-  const char* squares = FBoard.data() + 1;
+  const char* squares = board_.data() + 1;
   return std::string(squares, strnlen(squares, kSquareCount));
 }
 
@@ -39,7 +39,7 @@ void TChessGame::SetPosition(std::string_view text) {
   for (std::size_t i = 0; i < n && text[i] != '\0'; ++i)
     if (kPieceLetters.find(text[i]) != std::string_view::npos) board[i + 1] = text[i];
   if (AsksForInitialPosition(text)) board = InitialBoard();
-  WritePosition([&] { FBoard = board; });
+  WritePosition([&] { board_ = board; });
   Paint();
 }
 
@@ -63,7 +63,7 @@ void TChessGame::SetEnPassant(Square value) {
 
 int TChessGame::PieceColor(Square s) const {
   const int n = SquareNumber(s);
-  return (n >= 0 && n <= kSquareCount) ? rules::ColorOfLetter(FBoard[static_cast<std::size_t>(n)]) : -1;
+  return (n >= 0 && n <= kSquareCount) ? rules::ColorOfLetter(board_[static_cast<std::size_t>(n)]) : -1;
 }
 
 void TChessGame::NewGame() {
@@ -74,7 +74,7 @@ void TChessGame::NewGame() {
 void TChessGame::ResetGame() {
   StopThinking();
   WritePosition([&] {
-    FBoard = InitialBoard();
+    board_ = InitialBoard();
     FWhiteToMove = true;
     FCurrentMove = 1;
     FEnPassant = Square::None;
@@ -84,20 +84,20 @@ void TChessGame::ResetGame() {
   // repetition or be listed.
   FHistoryEndMove = 1;
   FHistoryEndWhite = true;
-  FHistory.clear();
-  ++FHistoryVersion;
+  history_.clear();
+  ++historyVersion_;
   ++FGameSerial;
 }
 
 PositionSnapshot TChessGame::Snapshot() const {
   PositionSnapshot snapshot{};
-  std::lock_guard<std::mutex> lock(FLock);
-  std::memcpy(snapshot.Board, FBoard.data(), sizeof snapshot.Board);
+  std::lock_guard<std::mutex> lock(lock_);
+  std::memcpy(snapshot.Board, board_.data(), sizeof snapshot.Board);
   snapshot.WhiteToMove = FWhiteToMove;
   snapshot.Castling = FCastlingAllowed;
   snapshot.EnPassant = FEnPassant;
-  snapshot.Stamp = FStamp.load(std::memory_order_acquire);
+  snapshot.Stamp = stamp_.load(std::memory_order_acquire);
   return snapshot;
 }
 
-std::uint64_t TChessGame::PositionStamp() const { return FStamp.load(std::memory_order_acquire); }
+std::uint64_t TChessGame::PositionStamp() const { return stamp_.load(std::memory_order_acquire); }

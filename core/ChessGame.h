@@ -57,7 +57,7 @@ class TChessGame {
   int CurrentMove() const { return FCurrentMove; }
   void SetCurrentMove(int /*ignored*/) {}
   /// The piece letter on square 1..64 (a blank for an empty square); None reads the filler.
-  char PieceAt(Square s) const { return FBoard[SquareNumber(s)]; }
+  char PieceAt(Square s) const { return board_[SquareNumber(s)]; }
   /// 1 white piece, 0 black piece, -1 none.
   int PieceColor(Square s) const;
   void NewGame();
@@ -156,9 +156,9 @@ class TChessGame {
   /// The change must not fire events or call hooks.
   template <class Change>
   void WritePosition(Change&& change) {
-    std::lock_guard<std::mutex> lock(FLock);
+    std::lock_guard<std::mutex> lock(lock_);
     change();
-    FStamp.fetch_add(1, std::memory_order_release);
+    stamp_.fetch_add(1, std::memory_order_release);
   }
 
   /// Runs a move with `promotion` as the promotion piece of that move only.
@@ -189,13 +189,13 @@ class TChessGame {
 
   TObject* FSender;
   bool FGameOver = false;
-  std::vector<MoveInfo> FHistory;     // grows with the game; no fixed capacity
-  std::uint64_t FHistoryVersion = 0;  // changes with every write of the history
+  std::vector<MoveInfo> history_;     // grows with the game; no fixed capacity
+  std::uint64_t historyVersion_ = 0;  // changes with every write of the history
   std::uint64_t FGameSerial = 0;
   char FPromotionPiece = 'q';
   int FCurrentMove = 1;
   Square FEnPassant = Square::None;
-  rules::BoardArray FBoard{};
+  rules::BoardArray board_{};
   CastleSet FCastlingAllowed = CastleSet::All();
   bool FWhiteToMove = true;
   int FHistoryEndMove = 1;
@@ -209,8 +209,8 @@ class TChessGame {
     bool WhiteToMove = true;
     bool Repeated = false;
   };
-  mutable RepetitionAnswer FRepetition;
+  mutable RepetitionAnswer repetition_;
 
-  mutable std::mutex FLock;  // guards writes of the position against Snapshot()
-  std::atomic<std::uint64_t> FStamp{0};
+  mutable std::mutex lock_;  // guards writes of the position against Snapshot()
+  std::atomic<std::uint64_t> stamp_{0};
 };

@@ -16,7 +16,9 @@ class FlagSet {
     for (Member m : members) Include(m);
   }
   /// The set of the given bit pattern; bits beyond the members are dropped.
-  static constexpr FlagSet FromBits(std::uint8_t bits) { return FlagSet(static_cast<std::uint8_t>(bits & kAll)); }
+  static constexpr FlagSet FromBits(std::uint8_t bits) {
+    return FlagSet(static_cast<std::uint8_t>(bits & kAll));
+  }
   static constexpr FlagSet All() { return FlagSet(kAll); }
 
   constexpr std::uint8_t Bits() const { return bits_; }

@@ -35,17 +35,17 @@ std::size_t TChessGame::HistoryIndex(int moveNumber, bool whiteToMove) {
 const MoveInfo* TChessGame::HistoryEntry(int moveNumber, bool whiteToMove) const {
   if (moveNumber < 1) return nullptr;
   const std::size_t index = HistoryIndex(moveNumber, whiteToMove);
-  if (index >= FHistory.size() || FHistory[index].Position.empty()) return nullptr;
-  return &FHistory[index];
+  if (index >= history_.size() || history_[index].Position.empty()) return nullptr;
+  return &history_[index];
 }
 
 void TChessGame::RecordCurrentPoint(Square from, Square to) {
   // Entries after the current point belong to a line the game has left: a move made here
   // drops them, and the new point has no entry until it is recorded.
   const std::size_t index = HistoryIndex(FCurrentMove, FWhiteToMove);
-  FHistory.resize(index + 1);
-  FHistory[index] = MoveInfo{Position(), FCastlingAllowed, from, to, FEnPassant};
-  ++FHistoryVersion;
+  history_.resize(index + 1);
+  history_[index] = MoveInfo{Position(), FCastlingAllowed, from, to, FEnPassant};
+  ++historyVersion_;
 }
 
 bool TChessGame::SameRepetitionPosition(const MoveInfo& a, const MoveInfo& b, bool whiteToMove) const {
@@ -54,12 +54,12 @@ bool TChessGame::SameRepetitionPosition(const MoveInfo& a, const MoveInfo& b, bo
 }
 
 bool TChessGame::IsThreefoldRepetition() const {
-  if (FRepetition.HistoryVersion == FHistoryVersion && FRepetition.MoveNumber == FCurrentMove &&
-      FRepetition.WhiteToMove == FWhiteToMove)
-    return FRepetition.Repeated;
+  if (repetition_.HistoryVersion == historyVersion_ && repetition_.MoveNumber == FCurrentMove &&
+      repetition_.WhiteToMove == FWhiteToMove)
+    return repetition_.Repeated;
 
   const bool repeated = RepeatedAt(FCurrentMove, FWhiteToMove);
-  FRepetition = {FHistoryVersion, FCurrentMove, FWhiteToMove, repeated};
+  repetition_ = {historyVersion_, FCurrentMove, FWhiteToMove, repeated};
   return repeated;
 }
 
@@ -70,7 +70,7 @@ bool TChessGame::RepeatedAt(int moveNumber, bool whiteToMove) const {
   int count = 0;
   for (std::size_t i = HistoryIndex(moveNumber, whiteToMove); i >= 2 && count < 2;) {
     i -= 2;
-    if (SameRepetitionPosition(*entry, FHistory[i], whiteToMove)) ++count;
+    if (SameRepetitionPosition(*entry, history_[i], whiteToMove)) ++count;
   }
   return count >= 2;
 }
@@ -87,15 +87,15 @@ bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
   // In a game begun with black to move, white's half of move 1 was never played, and going
   // there would hand the move to the wrong side.
   const MoveInfo* entry = HistoryEntry(moveNumber, whiteToMove);
-  if (entry == nullptr && !FHistory.empty()) return false;
+  if (entry == nullptr && !history_.empty()) return false;
   const std::string previous = Position();
   WritePosition([&] {
     FCurrentMove = moveNumber;
     FWhiteToMove = whiteToMove;
     if (entry != nullptr) {
-      const char filler = FBoard[0];
-      FBoard = BoardOf(*entry);
-      FBoard[0] = filler;
+      const char filler = board_[0];
+      board_ = BoardOf(*entry);
+      board_[0] = filler;
       FEnPassant = entry->EnPassant;
       FCastlingAllowed = entry->Castling;
     }
@@ -149,16 +149,16 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
   StopThinking();
   const std::size_t end = first + moves.size();
   WritePosition([&] {
-    const char filler = FBoard[0];
-    FBoard = position.Board;
-    FBoard[0] = filler;
+    const char filler = board_[0];
+    board_ = position.Board;
+    board_[0] = filler;
     FWhiteToMove = position.WhiteToMove;
     FCastlingAllowed = position.Castling;
     FEnPassant = position.EnPassant;
     FCurrentMove = static_cast<int>(end / 2) + 1;
   });
-  FHistory = std::move(history);
-  ++FHistoryVersion;
+  history_ = std::move(history);
+  ++historyVersion_;
   ++FGameSerial;
   FHistoryEndMove = FCurrentMove;
   FHistoryEndWhite = FWhiteToMove;
@@ -169,9 +169,9 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
 void TChessGame::GetMoveList(std::vector<std::string>& list) const {
   const std::size_t halfMoves = HistoryIndex(FHistoryEndMove, FHistoryEndWhite);
   for (std::size_t i = 0; i < halfMoves; ++i) {
-    const bool recorded = i < FHistory.size();
-    const std::string squares = SquareText(recorded ? FHistory[i].From : Square::None) + "-" +
-                                SquareText(recorded ? FHistory[i].To : Square::None);
+    const bool recorded = i < history_.size();
+    const std::string squares = SquareText(recorded ? history_[i].From : Square::None) + "-" +
+                                SquareText(recorded ? history_[i].To : Square::None);
     if (i % 2 == 0)
       list.push_back(std::to_string(i / 2 + 1) + ". " + squares);
     else

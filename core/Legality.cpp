@@ -4,7 +4,7 @@
 #include "ChessGame.h"
 
 rules::Position TChessGame::RulesPosition() const {
-  return rules::Position{FBoard, FWhiteToMove, FCastlingAllowed, FEnPassant};
+  return rules::Position{board_, FWhiteToMove, FCastlingAllowed, FEnPassant};
 }
 
 bool TChessGame::IsLegalMove(Square from, Square to) const {
@@ -44,9 +44,9 @@ bool TChessGame::ValidKingMove(Square from, Square to) const {
 }
 
 bool TChessGame::WhiteKingAttackedAfter(Square from, Square to) const {
-  return rules::KingAttackedAfter(FBoard, from, to, FEnPassant, true);
+  return rules::KingAttackedAfter(board_, from, to, FEnPassant, true);
 }
 
 bool TChessGame::BlackKingAttackedAfter(Square from, Square to) const {
-  return rules::KingAttackedAfter(FBoard, from, to, FEnPassant, false);
+  return rules::KingAttackedAfter(board_, from, to, FEnPassant, false);
 }

@@ -29,7 +29,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
   if (!IsLegalMove(from, to)) return false;
 
   // What the move takes en passant is decided on the board before it.
-  const Square victim = rules::EnPassantVictim(FBoard, from, to, FEnPassant);
+  const Square victim = rules::EnPassantVictim(board_, from, to, FEnPassant);
   RecordCurrentPoint(from, to);
 
   DrawSquare(from);
@@ -58,7 +58,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
 
   // Check is judged on the board after the whole move: the castling rook on its new square,
   // the promoted piece in place, the pawn taken en passant gone.
-  const bool check = rules::KingAttacked(FBoard, FWhiteToMove);
+  const bool check = rules::KingAttacked(board_, FWhiteToMove);
   const bool canReply = HasLegalMove();
   bool draw = false;
   if (check) {
@@ -71,7 +71,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
     Fire(OnStaleMate, Sender(), from, to);
     draw = true;
   }
-  if (rules::LacksMatingMaterial(FBoard)) {
+  if (rules::LacksMatingMaterial(board_)) {
     Fire(OnNoMatingMaterial, Sender());
     draw = true;
   }
@@ -94,8 +94,8 @@ bool TChessGame::MakeMove(Square from, Square to) {
 
 void TChessGame::MovePieceLetters(Square from, Square to) {
   WritePosition([&] {
-    FBoard[Slot(to)] = FBoard[Slot(from)];
-    FBoard[Slot(from)] = ' ';
+    board_[Slot(to)] = board_[Slot(from)];
+    board_[Slot(from)] = ' ';
   });
   DrawSquare(to);
   DrawPiece(to, PieceAt(to));
@@ -104,7 +104,7 @@ void TChessGame::MovePieceLetters(Square from, Square to) {
 
 void TChessGame::TakeEnPassantVictim(Square from, Square to, Square victim) {
   Fire(OnCapture, Sender(), from, to, PieceAt(victim));
-  WritePosition([&] { FBoard[Slot(victim)] = ' '; });
+  WritePosition([&] { board_[Slot(victim)] = ' '; });
   DrawSquare(victim);
   DrawBoardLines();
 }
@@ -113,8 +113,8 @@ void TChessGame::MoveCastlingRook(Square from, Square to) {
   const rules::CastlingForm* form = rules::CastlingFormFor(from, to);
   if (form == nullptr || PieceAt(to) != form->King) return;
   WritePosition([&] {
-    FBoard[Slot(form->RookTo)] = form->Rook;
-    FBoard[Slot(form->RookFrom)] = ' ';
+    board_[Slot(form->RookTo)] = form->Rook;
+    board_[Slot(form->RookFrom)] = ' ';
   });
   DrawSquare(form->RookFrom);
   DrawPiece(form->RookTo, form->Rook);
@@ -124,7 +124,7 @@ void TChessGame::MoveCastlingRook(Square from, Square to) {
 
 void TChessGame::UpdateEnPassantAndCastling(Square from, Square to) {
   WritePosition([&] {
-    FEnPassant = rules::EnPassantAfter(FBoard, from, to);
+    FEnPassant = rules::EnPassantAfter(board_, from, to);
     FCastlingAllowed = rules::CastlingAfter(FCastlingAllowed, from, to);
   });
 }
@@ -133,7 +133,7 @@ void TChessGame::PromotePawn(Square square) {
   // A handler may leave any character; only a letter makes a piece, anything else (code 0
   // above all, which would cut the position text short) gives a queen.
   if (RankOf(square) == 8 || RankOf(square) == 1)
-    WritePosition([&] { FBoard[Slot(square)] = rules::PromotedLetter(FPromotionPiece, square); });
+    WritePosition([&] { board_[Slot(square)] = rules::PromotedLetter(FPromotionPiece, square); });
   DrawSquare(square);
   DrawPiece(square, PieceAt(square));
   DrawBoardLines();

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <span>
 
-#include "Square.h"
 #include "Bitboards.h"
 #include "SearchLimits.h"
+#include "Square.h"
 #include "Types.h"
 
 namespace engine {

@@ -41,70 +41,70 @@ QRect Span(QPoint a, QPoint b) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage* target, ChangedHandler changed) : FTarget(target), FChanged(std::move(changed)) {}
+TCanvas::TCanvas(QImage* target, ChangedHandler changed) : target_(target), changed_(std::move(changed)) {}
 
 TCanvas::~TCanvas() { Release(); }
 
-QRect TCanvas::Bounds() const { return QRect(QPoint(0, 0), FTarget->deviceIndependentSize().toSize()); }
+QRect TCanvas::Bounds() const { return QRect(QPoint(0, 0), target_->deviceIndependentSize().toSize()); }
 
-QRect TCanvas::ClipBoundingRect() const { return FState.Clip ? FState.Clip->boundingRect() : Bounds(); }
+QRect TCanvas::ClipBoundingRect() const { return state_.Clip ? state_.Clip->boundingRect() : Bounds(); }
 
 QRect TCanvas::Visible(const QRect& r) const { return r.intersected(ClipBoundingRect()); }
 
 void TCanvas::SetClip(const QRegion& region) {
-  FState.Clip = region;
-  FClipApplied = false;
+  state_.Clip = region;
+  clipApplied_ = false;
 }
 
-void TCanvas::SaveState() { FSaved.push_back(FState); }
+void TCanvas::SaveState() { saved_.push_back(state_); }
 
 void TCanvas::RestoreState() {
-  if (FSaved.empty()) return;
-  FState = std::move(FSaved.back());
-  FSaved.pop_back();
-  FClipApplied = false;
+  if (saved_.empty()) return;
+  state_ = std::move(saved_.back());
+  saved_.pop_back();
+  clipApplied_ = false;
 }
 
 void TCanvas::ExcludeClipRect(int left, int top, int right, int bottom) {
-  SetClip(FState.Clip.value_or(QRegion(Bounds())).subtracted(FromEdges(left, top, right, bottom)));
+  SetClip(state_.Clip.value_or(QRegion(Bounds())).subtracted(FromEdges(left, top, right, bottom)));
 }
 
 void TCanvas::IntersectClipRect(int left, int top, int right, int bottom) {
-  SetClip(FState.Clip.value_or(QRegion(Bounds())).intersected(FromEdges(left, top, right, bottom)));
+  SetClip(state_.Clip.value_or(QRegion(Bounds())).intersected(FromEdges(left, top, right, bottom)));
 }
 
 QPainter* TCanvas::Ready(const QRect& touched) {
-  if (FTarget->isNull()) return nullptr;
-  if (!FPainter.isActive()) {
-    if (!FPainter.begin(FTarget)) return nullptr;
-    FClipApplied = false;
+  if (target_->isNull()) return nullptr;
+  if (!painter_.isActive()) {
+    if (!painter_.begin(target_)) return nullptr;
+    clipApplied_ = false;
   }
-  if (!FClipApplied) {
-    if (FState.Clip)
-      FPainter.setClipRegion(*FState.Clip);
+  if (!clipApplied_) {
+    if (state_.Clip)
+      painter_.setClipRegion(*state_.Clip);
     else
-      FPainter.setClipping(false);
-    FClipApplied = true;
+      painter_.setClipping(false);
+    clipApplied_ = true;
   }
-  FDirty |= Visible(touched);
-  return &FPainter;
+  dirty_ |= Visible(touched);
+  return &painter_;
 }
 
 void TCanvas::Done() {
-  if (FBatchDepth > 0) return;
+  if (batchDepth_ > 0) return;
   Release();
-  if (!FDirty.isEmpty() && FChanged) FChanged(FDirty);
-  FDirty = QRect();
+  if (!dirty_.isEmpty() && changed_) changed_(dirty_);
+  dirty_ = QRect();
 }
 
-void TCanvas::BeginBatch() { ++FBatchDepth; }
+void TCanvas::BeginBatch() { ++batchDepth_; }
 
 void TCanvas::EndBatch() {
-  if (FBatchDepth > 0 && --FBatchDepth == 0) Done();
+  if (batchDepth_ > 0 && --batchDepth_ == 0) Done();
 }
 
 void TCanvas::Release() {
-  if (FPainter.isActive()) FPainter.end();
+  if (painter_.isActive()) painter_.end();
 }
 
 void TCanvas::FillRect(const QRect& rect) {
@@ -132,9 +132,9 @@ void TCanvas::LineExcludingEnd(QPainter& p, QPoint from, QPoint to) {
 void TCanvas::LineTo(int x, int y) {
   const QPoint to(x, y);
   const int margin = std::max(1, FPen.Width);
-  const QRect touched = Span(FPenPos, to).adjusted(-margin, -margin, margin, margin);
-  if (QPainter* p = Ready(touched)) LineExcludingEnd(*p, FPenPos, to);
-  FPenPos = to;
+  const QRect touched = Span(penPos_, to).adjusted(-margin, -margin, margin, margin);
+  if (QPainter* p = Ready(touched)) LineExcludingEnd(*p, penPos_, to);
+  penPos_ = to;
   Done();
 }
 
@@ -151,10 +151,10 @@ void TCanvas::Polyline(std::initializer_list<QPoint> points) {
 }
 
 const QFontMetrics& TCanvas::Metrics() {
-  if (!FMetricsFont || !(*FMetricsFont == FFont)) {
-    FMetricsFont = FFont;
-    FQFont = FFont.ToQFont();
-    FMetrics.emplace(FQFont);
+  if (!metricsFont_ || !(*metricsFont_ == FFont)) {
+    metricsFont_ = FFont;
+    qFont_ = FFont.ToQFont();
+    FMetrics.emplace(qFont_);
   }
   return *FMetrics;
 }
@@ -165,8 +165,8 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
   const QFontMetrics& fm = Metrics();
   const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
   if (QPainter* p = Ready(box.adjusted(-1, -1, 1, 1))) {
-    if (!FState.TransparentText) p->fillRect(box, ToQColor(FBrush.Color));
-    p->setFont(FQFont);
+    if (!state_.TransparentText) p->fillRect(box, ToQColor(FBrush.Color));
+    p->setFont(qFont_);
     p->setPen(ToQColor(FFont.Color()));
     p->drawText(QPoint(x, y + fm.ascent()), text);
   }
@@ -174,7 +174,7 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-  DrawImage(x, y, bitmap.ImageFor(FTarget->devicePixelRatio()));
+  DrawImage(x, y, bitmap.ImageFor(target_->devicePixelRatio()));
 }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {

@@ -51,10 +51,10 @@ class TCanvas {
   QRect ClipBoundingRect() const;
   /// Transparent text leaves the background under the glyphs; opaque text first fills its
   /// box with the brush colour.
-  void SetTransparentText(bool transparent) { FState.TransparentText = transparent; }
+  void SetTransparentText(bool transparent) { state_.TransparentText = transparent; }
 
   void FillRect(const QRect& rect);
-  void MoveTo(int x, int y) { FPenPos = QPoint(x, y); }
+  void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
   void LineTo(int x, int y);
   void Polyline(std::initializer_list<QPoint> points);
   /// (x, y) is the top-left corner of the text.
@@ -85,31 +85,31 @@ class TCanvas {
   void LineExcludingEnd(QPainter& p, QPoint from, QPoint to);
   const QFontMetrics& Metrics();
 
-  QImage* FTarget;
-  ChangedHandler FChanged;
-  QPainter FPainter;
-  int FBatchDepth = 0;
-  bool FClipApplied = false;
-  QRect FDirty;
+  QImage* target_;
+  ChangedHandler changed_;
+  QPainter painter_;
+  int batchDepth_ = 0;
+  bool clipApplied_ = false;
+  QRect dirty_;
   TPen FPen;
   TBrush FBrush;
   TFont FFont;
-  std::optional<TFont> FMetricsFont;
-  QFont FQFont;
+  std::optional<TFont> metricsFont_;
+  QFont qFont_;
   std::optional<QFontMetrics> FMetrics;
-  QPoint FPenPos;
-  DeviceState FState;
-  std::vector<DeviceState> FSaved;
+  QPoint penPos_;
+  DeviceState state_;
+  std::vector<DeviceState> saved_;
 };
 
 /// Keeps one painter open on a canvas for a series of operations.
 class TCanvasBatch {
  public:
-  explicit TCanvasBatch(TCanvas& canvas) : FCanvas(canvas) { FCanvas.BeginBatch(); }
-  ~TCanvasBatch() { FCanvas.EndBatch(); }
+  explicit TCanvasBatch(TCanvas& canvas) : canvas_(canvas) { canvas_.BeginBatch(); }
+  ~TCanvasBatch() { canvas_.EndBatch(); }
   TCanvasBatch(const TCanvasBatch&) = delete;
   TCanvasBatch& operator=(const TCanvasBatch&) = delete;
 
  private:
-  TCanvas& FCanvas;
+  TCanvas& canvas_;
 };

@@ -21,7 +21,8 @@ inline QString InstalledDataDir() {
 inline QString FindDataFile(const QString& name) {
   const QFileInfo given(name);
   if (name.isEmpty()) return {};
-  if (given.isAbsolute() || name.contains(QLatin1Char('/'))) return given.isFile() ? given.absoluteFilePath() : QString();
+  if (given.isAbsolute() || name.contains(QLatin1Char('/')))
+    return given.isFile() ? given.absoluteFilePath() : QString();
   if (given.isFile()) return given.absoluteFilePath();
   const QFileInfo installed(QDir(InstalledDataDir()).filePath(name));
   return installed.isFile() ? installed.absoluteFilePath() : QString();

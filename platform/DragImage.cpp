@@ -10,54 +10,54 @@ class TDragOverlay final : public QWidget {
     setObjectName(QStringLiteral("dragImage"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  void SetPicture(const TBitmap& picture) { FPicture = picture; }
+  void SetPicture(const TBitmap& picture) { picture_ = picture; }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter(this).drawImage(0, 0, FPicture.ImageFor(devicePixelRatioF()));
+    QPainter(this).drawImage(0, 0, picture_.ImageFor(devicePixelRatioF()));
   }
 
  private:
-  TBitmap FPicture;
+  TBitmap picture_;
 };
 
 TDragImage::~TDragImage() { DragUnlock(); }
 
 void TDragImage::SetDragPicture(const TBitmap& picture, QPoint hotSpot) {
-  FPicture = picture;
-  FHotSpot = hotSpot;
-  if (!FOverlay) return;
-  FOverlay->SetPicture(FPicture);
+  picture_ = picture;
+  hotSpot_ = hotSpot;
+  if (!overlay_) return;
+  overlay_->SetPicture(picture_);
   Place();
 }
 
 void TDragImage::DragLock(QWidget* window, int x, int y) {
   if (window == nullptr) return;
-  if (FWindow != window) DragUnlock();
-  FWindow = window;
-  FPosition = QPoint(x, y);
-  if (!FOverlay) {
-    FOverlay = new TDragOverlay;
-    FOverlay->setGeometry(Area());
-    FOverlay->setParent(window);  // fully built before the window is told of its new child
+  if (window_ != window) DragUnlock();
+  window_ = window;
+  position_ = QPoint(x, y);
+  if (!overlay_) {
+    overlay_ = new TDragOverlay;
+    overlay_->setGeometry(Area());
+    overlay_->setParent(window);  // fully built before the window is told of its new child
   }
-  FOverlay->SetPicture(FPicture);
-  FOverlay->show();
-  FOverlay->raise();
+  overlay_->SetPicture(picture_);
+  overlay_->show();
+  overlay_->raise();
   Place();
 }
 
 void TDragImage::DragUnlock() {
-  delete FOverlay.data();  // the window repaints the place it leaves
-  FWindow = nullptr;
+  delete overlay_.data();  // the window repaints the place it leaves
+  window_ = nullptr;
 }
 
 void TDragImage::BeginDrag(QWidget* window, QPoint hotSpot) {
-  FHotSpot = hotSpot;
+  hotSpot_ = hotSpot;
   FDragging = true;
-  if (window != nullptr && FWindow != window)
-    DragLock(window, FPosition.x(), FPosition.y());
-  else if (FOverlay)
+  if (window != nullptr && window_ != window)
+    DragLock(window, position_.x(), position_.y());
+  else if (overlay_)
     Place();
 }
 
@@ -67,19 +67,19 @@ void TDragImage::EndDrag() {
 }
 
 void TDragImage::DragMove(int x, int y) {
-  FPosition = QPoint(x, y);
-  if (FOverlay) Place();
+  position_ = QPoint(x, y);
+  if (overlay_) Place();
 }
 
 void TDragImage::ShowDragImage() {
-  if (!FOverlay || !FOverlay->isHidden()) return;
-  FOverlay->show();
-  FOverlay->raise();
+  if (!overlay_ || !overlay_->isHidden()) return;
+  overlay_->show();
+  overlay_->raise();
   Place();
 }
 
 void TDragImage::HideDragImage() {
-  if (FOverlay) FOverlay->hide();
+  if (overlay_) overlay_->hide();
 }
 
 void TDragImage::FinishImageDrag() {
@@ -89,11 +89,11 @@ void TDragImage::FinishImageDrag() {
 }
 
 QRect TDragImage::Area() const {
-  return QRect(FPosition - FHotSpot, FPicture.Image().deviceIndependentSize().toSize());
+  return QRect(position_ - hotSpot_, picture_.Image().deviceIndependentSize().toSize());
 }
 
 void TDragImage::Place() {
-  const QRect left = FOverlay->geometry();
-  FOverlay->setGeometry(Area());
-  if (FWindow && FOverlay->isVisible()) FWindow->repaint(left.united(FOverlay->geometry()));
+  const QRect left = overlay_->geometry();
+  overlay_->setGeometry(Area());
+  if (window_ && overlay_->isVisible()) window_->repaint(left.united(overlay_->geometry()));
 }

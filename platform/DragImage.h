@@ -57,10 +57,10 @@ class TDragImage {
   /// left and the place it took before returning.
   void Place();
 
-  TBitmap FPicture;
-  QPoint FHotSpot;
-  QPoint FPosition;
+  TBitmap picture_;
+  QPoint hotSpot_;
+  QPoint position_;
   bool FDragging = false;
-  QPointer<QWidget> FWindow;        // the locked window; cleared by Qt if it goes away
-  QPointer<TDragOverlay> FOverlay;  // a child of FWindow, deleted with it
+  QPointer<QWidget> window_;        // the locked window; cleared by Qt if it goes away
+  QPointer<TDragOverlay> overlay_;  // a child of window_, deleted with it
 };

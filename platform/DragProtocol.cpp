@@ -10,29 +10,29 @@ TDragProtocol::~TDragProtocol() { RestoreCursor(); }
 
 void TDragProtocol::Press(QPoint point, Qt::MouseButton button) {
   if (Active()) return;  // a second button during a drag belongs to the drag
-  FPressButton = button;
-  FPressPoint = point;
+  pressButton_ = button;
+  pressPoint_ = point;
 }
 
 void TDragProtocol::Begin(bool immediate, int threshold) {
-  if (Active() || FPressButton == Qt::NoButton) return;
-  FPhase = Phase::Pending;
+  if (Active() || pressButton_ == Qt::NoButton) return;
+  phase_ = Phase::Pending;
   FStarted = false;
-  FThreshold = threshold < 0 ? kDragThreshold : threshold;
-  FLastPoint = FPressPoint;
-  FOverControl = false;
-  FAccepted = false;
-  Fire(FControl.OnStartDrag, &FControl);
-  if (immediate && FPhase == Phase::Pending) StartDragging(FPressPoint);
+  threshold_ = threshold < 0 ? kDragThreshold : threshold;
+  lastPoint_ = pressPoint_;
+  overControl_ = false;
+  accepted_ = false;
+  Fire(control_.OnStartDrag, &control_);
+  if (immediate && phase_ == Phase::Pending) StartDragging(pressPoint_);
 }
 
 bool TDragProtocol::Move(QPoint point) {
-  switch (FPhase) {
+  switch (phase_) {
     case Phase::Idle:
       return false;
     case Phase::Pending:
-      if (std::abs(point.x() - FPressPoint.x()) >= FThreshold ||
-          std::abs(point.y() - FPressPoint.y()) >= FThreshold)
+      if (std::abs(point.x() - pressPoint_.x()) >= threshold_ ||
+          std::abs(point.y() - pressPoint_.y()) >= threshold_)
         StartDragging(point);
       return true;
     case Phase::Dragging:
@@ -44,70 +44,70 @@ bool TDragProtocol::Move(QPoint point) {
 
 bool TDragProtocol::Release(QPoint point, Qt::MouseButton button) {
   if (!Active()) {
-    if (button == FPressButton) FPressButton = Qt::NoButton;
+    if (button == pressButton_) pressButton_ = Qt::NoButton;
     return false;
   }
-  if (button != FPressButton) return true;
+  if (button != pressButton_) return true;
   bool accepted = false;
-  if (FPhase == Phase::Dragging) {
+  if (phase_ == Phase::Dragging) {
     DragTo(point);  // the answer at the release point decides
-    accepted = FAccepted && FPhase == Phase::Dragging;
+    accepted = accepted_ && phase_ == Phase::Dragging;
   }
   if (Active()) Finish(accepted, point);
   return true;
 }
 
 void TDragProtocol::Cancel() {
-  if (Active()) Finish(false, FLastPoint);
+  if (Active()) Finish(false, lastPoint_);
 }
 
 void TDragProtocol::StartDragging(QPoint point) {
-  FPhase = Phase::Dragging;
+  phase_ = Phase::Dragging;
   FStarted = true;
   DragTo(point);
 }
 
 void TDragProtocol::DragTo(QPoint point) {
-  FLastPoint = point;
-  const bool over = FControl.rect().contains(point);
+  lastPoint_ = point;
+  const bool over = control_.rect().contains(point);
   bool accept = false;
   if (over) {
-    const TDragState state = FOverControl ? TDragState::dsDragMove : TDragState::dsDragEnter;
-    FControl.DragOver(&FControl, point.x(), point.y(), state, accept);
-  } else if (FOverControl) {
-    FControl.DragOver(&FControl, point.x(), point.y(), TDragState::dsDragLeave, accept);
+    const TDragState state = overControl_ ? TDragState::dsDragMove : TDragState::dsDragEnter;
+    control_.DragOver(&control_, point.x(), point.y(), state, accept);
+  } else if (overControl_) {
+    control_.DragOver(&control_, point.x(), point.y(), TDragState::dsDragLeave, accept);
     accept = false;  // nothing is dropped on a control the pointer has left
   }
-  FOverControl = over;
-  FAccepted = accept;
-  if (FPhase == Phase::Dragging) ShowCursor(accept);
+  overControl_ = over;
+  accepted_ = accept;
+  if (phase_ == Phase::Dragging) ShowCursor(accept);
 }
 
 void TDragProtocol::Finish(bool accepted, QPoint point) {
-  FPhase = Phase::Idle;
-  FPressButton = Qt::NoButton;
-  FOverControl = false;
-  FAccepted = false;
+  phase_ = Phase::Idle;
+  pressButton_ = Qt::NoButton;
+  overControl_ = false;
+  accepted_ = false;
   RestoreCursor();
   if (accepted)
-    FControl.DragDrop(&FControl, point.x(), point.y());
+    control_.DragDrop(&control_, point.x(), point.y());
   else
-    FControl.DragCanceled();
-  Fire(FControl.OnEndDrag, &FControl, accepted ? &FControl : nullptr, point.x(), point.y());
+    control_.DragCanceled();
+  Fire(control_.OnEndDrag, &control_, accepted ? &control_ : nullptr, point.x(), point.y());
 }
 
 void TDragProtocol::ShowCursor(bool accepted) {
-  const QCursor cursor(CursorShape(accepted ? FControl.DragCursor() : crNoDrop));
-  if (FCursorOverride) {
+  const QCursor cursor(CursorShape(accepted ? control_.DragCursor() : crNoDrop));
+  if (cursorOverride_) {
     QGuiApplication::changeOverrideCursor(cursor);
   } else {
     QGuiApplication::setOverrideCursor(cursor);
-    FCursorOverride = true;
+    cursorOverride_ = true;
   }
 }
 
 void TDragProtocol::RestoreCursor() {
-  if (!FCursorOverride) return;
-  FCursorOverride = false;
+  if (!cursorOverride_) return;
+  cursorOverride_ = false;
   QGuiApplication::restoreOverrideCursor();
 }

@@ -40,7 +40,7 @@ inline constexpr int kDragThreshold = 5;
 /// calls the control's drag methods and events back.
 class TDragProtocol {
  public:
-  explicit TDragProtocol(TGraphicControl& control) : FControl(control) {}
+  explicit TDragProtocol(TGraphicControl& control) : control_(control) {}
   TDragProtocol(const TDragProtocol&) = delete;
   TDragProtocol& operator=(const TDragProtocol&) = delete;
   /// A drag still running when the control goes away ends without any callback.
@@ -60,7 +60,7 @@ class TDragProtocol {
   /// Ends a pending or running drag as refused (DragCanceled, then OnEndDrag).
   void Cancel();
   /// A drag is pending or running.
-  bool Active() const { return FPhase != Phase::Idle; }
+  bool Active() const { return phase_ != Phase::Idle; }
   /// Whether the running or last drag got past its threshold; one released before that
   /// never started, and its release was a click on the spot.
   bool Started() const { return FStarted; }
@@ -77,14 +77,14 @@ class TDragProtocol {
   void ShowCursor(bool accepted);
   void RestoreCursor();
 
-  TGraphicControl& FControl;
-  Phase FPhase = Phase::Idle;
-  Qt::MouseButton FPressButton = Qt::NoButton;  // the button held since Press, if any
-  QPoint FPressPoint;
-  QPoint FLastPoint;
-  int FThreshold = kDragThreshold;
+  TGraphicControl& control_;
+  Phase phase_ = Phase::Idle;
+  Qt::MouseButton pressButton_ = Qt::NoButton;  // the button held since Press, if any
+  QPoint pressPoint_;
+  QPoint lastPoint_;
+  int threshold_ = kDragThreshold;
   bool FStarted = false;
-  bool FOverControl = false;     // the last DragTo was over the control
-  bool FAccepted = false;        // the answer of the last DragOver
-  bool FCursorOverride = false;  // the drag's cursor is shown over the application's
+  bool overControl_ = false;     // the last DragTo was over the control
+  bool accepted_ = false;        // the answer of the last DragOver
+  bool cursorOverride_ = false;  // the drag's cursor is shown over the application's
 };

@@ -30,10 +30,10 @@ QStringList QtNameFilters(const QString& filter) {
 
 }  // namespace
 
-TQtFileDialog::TQtFileDialog(Kind kind, QWidget* parent) : FKind(kind), FParent(parent) {}
+TQtFileDialog::TQtFileDialog(Kind kind, QWidget* parent) : kind_(kind), parent_(parent) {}
 
 void TQtFileDialog::Configure(QFileDialog& dialog) const {
-  const bool save = FKind == Kind::Save;
+  const bool save = kind_ == Kind::Save;
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -50,7 +50,7 @@ void TQtFileDialog::Configure(QFileDialog& dialog) const {
 }
 
 bool TQtFileDialog::Execute() {
-  QWidget* parent = FParent ? FParent : QApplication::activeWindow();
+  QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
   QFileDialog dialog(parent);
   Configure(dialog);
   // A name in a folder that does not exist cannot be saved: it is refused with the reason,
@@ -60,7 +60,7 @@ bool TQtFileDialog::Execute() {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return false;
     const QFileInfo file(chosen.first());
-    if (FKind == Kind::Open || file.absoluteDir().exists()) {
+    if (kind_ == Kind::Open || file.absoluteDir().exists()) {
       FileName = file.absoluteFilePath();
       InitialDir = file.absolutePath();
       return true;

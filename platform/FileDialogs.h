@@ -42,6 +42,6 @@ class TQtFileDialog final : public TFileDialog {
   void Configure(QFileDialog& dialog) const;
 
  private:
-  Kind FKind;
-  QWidget* FParent;
+  Kind kind_;
+  QWidget* parent_;
 };

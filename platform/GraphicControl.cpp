@@ -8,13 +8,20 @@
 
 Qt::CursorShape CursorShape(TCursor cursor) {
   switch (cursor) {
-    case crHandPoint: return Qt::PointingHandCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crDrag: return Qt::DragMoveCursor;
-    case crNoDrop: return Qt::ForbiddenCursor;
-    default: return Qt::ArrowCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crSizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case crSizeNS:
+      return Qt::SizeVerCursor;
+    case crSizeWE:
+      return Qt::SizeHorCursor;
+    case crDrag:
+      return Qt::DragMoveCursor;
+    case crNoDrop:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -22,9 +29,12 @@ namespace {
 
 TMouseButton ButtonOf(const QMouseEvent* e) {
   switch (e->button()) {
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return TMouseButton::mbLeft;
+    case Qt::RightButton:
+      return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
   }
 }
 
@@ -88,13 +98,13 @@ bool TGraphicControl::SyncImage() {
 }
 
 void TGraphicControl::RequestRepaint() {
-  if (FRepaintPending) return;
-  FRepaintPending = true;
+  if (repaintPending_) return;
+  repaintPending_ = true;
   // Queued on this object: dropped with it if it is destroyed first.
   QMetaObject::invokeMethod(
       this,
       [this] {
-        FRepaintPending = false;
+        repaintPending_ = false;
         Paint();
       },
       Qt::QueuedConnection);
@@ -114,8 +124,8 @@ void TGraphicControl::paintEvent(QPaintEvent* event) {
 void TGraphicControl::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // The first time the control appears it is painted, whatever was drawn before.
-  if (!FShownBefore) {
-    FShownBefore = true;
+  if (!shownBefore_) {
+    shownBefore_ = true;
     RequestRepaint();
   }
 }
@@ -132,25 +142,25 @@ bool TGraphicControl::event(QEvent* event) {
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) FLeftPressed = true;
-  FDrag.Press(PosOf(event), event->button());
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+  drag_.Press(PosOf(event), event->button());
   MouseDown(ButtonOf(event), ShiftOf(event), PosOf(event).x(), PosOf(event).y());
 }
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent* event) {
-  if (FDrag.Move(PosOf(event))) return;
+  if (drag_.Move(PosOf(event))) return;
   MouseMove(ShiftOf(event), PosOf(event).x(), PosOf(event).y());
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint pos = PosOf(event);
-  if (FDrag.Release(pos, event->button())) {
-    FLeftPressed = false;  // a drag ends without a click
+  if (drag_.Release(pos, event->button())) {
+    leftPressed_ = false;  // a drag ends without a click
     return;
   }
   MouseUp(ButtonOf(event), ShiftOf(event), pos.x(), pos.y());
-  if (event->button() == Qt::LeftButton && FLeftPressed) {
-    FLeftPressed = false;
+  if (event->button() == Qt::LeftButton && leftPressed_) {
+    leftPressed_ = false;
     if (rect().contains(pos)) Click();
   }
 }
@@ -158,7 +168,7 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click: the double click first, then the press itself.
   if (event->button() == Qt::LeftButton) DblClick();
-  FDrag.Press(PosOf(event), event->button());
+  drag_.Press(PosOf(event), event->button());
   MouseDown(ButtonOf(event), ShiftOf(event) | ssDouble, PosOf(event).x(), PosOf(event).y());
 }
 

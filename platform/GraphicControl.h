@@ -102,12 +102,12 @@ class TGraphicControl : public QWidget, public TObject {
   TCursor DragCursor() const { return FDragCursor; }
   void SetDragCursor(TCursor value) { FDragCursor = value; }
   /// Begins a drag of the control from the press being held (DragProtocol.h).
-  void BeginDrag(bool Immediate, int Threshold = -1) { FDrag.Begin(Immediate, Threshold); }
-  void CancelDrag() { FDrag.Cancel(); }
+  void BeginDrag(bool Immediate, int Threshold = -1) { drag_.Begin(Immediate, Threshold); }
+  void CancelDrag() { drag_.Cancel(); }
   /// A drag of the control is pending or running.
-  bool Dragging() const { return FDrag.Active(); }
+  bool Dragging() const { return drag_.Active(); }
   /// Whether the running or last drag got past its threshold (DragProtocol.h).
-  bool DragStarted() const { return FDrag.Started(); }
+  bool DragStarted() const { return drag_.Started(); }
 
  protected:
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -144,10 +144,10 @@ class TGraphicControl : public QWidget, public TObject {
   TCursor FCursor = crDefault;
   int FTag = 0;
   bool FVisible = true;  // shown whenever the parent is shown
-  bool FRepaintPending = false;
-  bool FShownBefore = false;
-  bool FLeftPressed = false;
+  bool repaintPending_ = false;
+  bool shownBefore_ = false;
+  bool leftPressed_ = false;
   TCursor FDragCursor = crDrag;
   friend class TDragProtocol;  // calls DragOver, DragDrop and DragCanceled
-  TDragProtocol FDrag{*this};
+  TDragProtocol drag_{*this};
 };

@@ -25,28 +25,28 @@ QImage Masked(const QImage& image, const QImage& mask, int width, int height) {
 }  // namespace
 
 void TImageList::Reset(int width, int height) {
-  FImages.clear();
+  images_.clear();
   FWidth = width;
   FHeight = height;
 }
 
 int TImageList::Add(const QImage& image, const QImage& mask) {
-  FImages.emplace_back(Masked(image, mask, FWidth, FHeight));
+  images_.emplace_back(Masked(image, mask, FWidth, FHeight));
   return Count() - 1;
 }
 
 int TImageList::Add(const QImage& image, const QImage& mask, const QImage& image2x, const QImage& mask2x) {
   TBitmap picture;
   picture.SetImages(Masked(image, mask, FWidth, FHeight), Masked(image2x, mask2x, 2 * FWidth, 2 * FHeight));
-  FImages.push_back(std::move(picture));
+  images_.push_back(std::move(picture));
   return Count() - 1;
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
-  canvas.Draw(x, y, FImages[static_cast<std::size_t>(index)]);
+  canvas.Draw(x, y, images_[static_cast<std::size_t>(index)]);
 }
 
 TBitmap TImageList::Picture(int index) const {
-  return index >= 0 && index < Count() ? FImages[static_cast<std::size_t>(index)] : TBitmap();
+  return index >= 0 && index < Count() ? images_[static_cast<std::size_t>(index)] : TBitmap();
 }

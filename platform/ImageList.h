@@ -20,8 +20,8 @@ class TImageList : public TDragImage {
   int Height() const { return FHeight; }
   /// Empties the list and sets the size of the images added from now on.
   void Reset(int width, int height);
-  void Clear() { FImages.clear(); }
-  int Count() const { return static_cast<int>(FImages.size()); }
+  void Clear() { images_.clear(); }
+  int Count() const { return static_cast<int>(images_.size()); }
 
   /// Adds an image with its mask and returns its index. The mask is black where the image
   /// is opaque and white where whatever lies underneath shows through; pixels outside the
@@ -43,5 +43,5 @@ class TImageList : public TDragImage {
  private:
   int FWidth;
   int FHeight;
-  std::vector<TBitmap> FImages;
+  std::vector<TBitmap> images_;
 };

@@ -40,7 +40,7 @@ QStringList TFluidMediaPlayer::DefaultSoundFonts() {
 }
 
 TFluidMediaPlayer::TFluidMediaPlayer(Output output, QStringList soundFonts, QObject* parent)
-    : QObject(parent), FOutput(output), FSoundFonts(std::move(soundFonts)) {
+    : QObject(parent), output_(output), soundFonts_(std::move(soundFonts)) {
   QuietenSynthesizerLog();
 }
 
@@ -50,16 +50,16 @@ void TFluidMediaPlayer::Close() {
   // The audio driver goes first: once it is deleted no callback touches the player or synth.
   ReleaseOutput();
   AwaitRelease();
-  if (FPlayer) delete_fluid_player(FPlayer);
-  if (FSynth) delete_fluid_synth(FSynth);
-  if (FSettings) delete_fluid_settings(FSettings);
-  FPlayer = nullptr;
-  FSynth = nullptr;
-  FSettings = nullptr;
-  FPlaying = false;
-  FReport = false;
-  FAtEnd = false;
-  FDiedAwayPosted = false;
+  if (player_) delete_fluid_player(player_);
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+  player_ = nullptr;
+  synth_ = nullptr;
+  settings_ = nullptr;
+  playing_ = false;
+  report_ = false;
+  atEnd_ = false;
+  diedAwayPosted_ = false;
 }
 
 QString TFluidMediaPlayer::Open() {
@@ -75,7 +75,7 @@ QString TFluidMediaPlayer::Open() {
         .arg(QDir::toNativeSeparators(path));
   }
   QString soundFont;
-  for (const QString& candidate : FSoundFonts) {
+  for (const QString& candidate : soundFonts_) {
     if (QFile::exists(candidate)) {
       soundFont = candidate;
       break;
@@ -84,29 +84,29 @@ QString TFluidMediaPlayer::Open() {
   if (soundFont.isEmpty()) {
     return QStringLiteral(
                "Não foi possível abrir a música: nenhum banco de sons General MIDI foi encontrado (%1).")
-        .arg(FSoundFonts.join(QStringLiteral(", ")));
+        .arg(soundFonts_.join(QStringLiteral(", ")));
   }
 
-  FSettings = new_fluid_settings();
-  fluid_settings_setnum(FSettings, "synth.sample-rate", kSampleRate);
+  settings_ = new_fluid_settings();
+  fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
   // The synthesizer's default gain leaves room for dense arrangements; the tune has two
   // voices and would be faint in the background.
-  fluid_settings_setnum(FSettings, "synth.gain", 0.5);
+  fluid_settings_setnum(settings_, "synth.gain", 0.5);
   // The sound device is fed in blocks of this many frames (93 ms), each one wake-up of the
   // audio thread. The synthesizer's default of 64 frames wakes it almost 700 times a second
   // and costs a tenth of a core for nothing a background tune needs: the tune still starts
   // at once, and stops within a block. Two blocks in the device's buffer, where that is
   // ours to choose. Reverberation stays on: the tune asks for it.
-  fluid_settings_setint(FSettings, "audio.period-size", kPeriodFrames);
-  fluid_settings_setint(FSettings, "audio.periods", 2);
-  FSynth = new_fluid_synth(FSettings);
-  if (!FSynth || fluid_synth_sfload(FSynth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+  fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+  fluid_settings_setint(settings_, "audio.periods", 2);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_ || fluid_synth_sfload(synth_, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
     Close();
     return QStringLiteral("Não foi possível abrir a música: o banco de sons \"%1\" não pôde ser carregado.")
         .arg(soundFont);
   }
-  FPlayer = new_fluid_player(FSynth);
-  if (!FPlayer || fluid_player_add(FPlayer, nativePath.constData()) != FLUID_OK) {
+  player_ = new_fluid_player(synth_);
+  if (!player_ || fluid_player_add(player_, nativePath.constData()) != FLUID_OK) {
     Close();
     return QStringLiteral("Não foi possível abrir a música \"%1\".").arg(QDir::toNativeSeparators(path));
   }
@@ -116,13 +116,13 @@ QString TFluidMediaPlayer::Open() {
 
 QString TFluidMediaPlayer::HoldOutput() {
   AwaitRelease();  // never two audio threads on one synthesizer
-  if (FOutput == Output::Device) {
+  if (output_ == Output::Device) {
     for (const char* driver : {"pulseaudio", "alsa"}) {
-      fluid_settings_setstr(FSettings, "audio.driver", driver);
-      FDriver = new_fluid_audio_driver2(FSettings, &TFluidMediaPlayer::AudioCallback, this);
-      if (FDriver) break;
+      fluid_settings_setstr(settings_, "audio.driver", driver);
+      driver_ = new_fluid_audio_driver2(settings_, &TFluidMediaPlayer::AudioCallback, this);
+      if (driver_) break;
     }
-    if (!FDriver)
+    if (!driver_)
       return QStringLiteral("Não foi possível tocar a música: nenhum dispositivo de som está disponível.");
   }
   FOutputHeld = true;
@@ -131,55 +131,55 @@ QString TFluidMediaPlayer::HoldOutput() {
 
 void TFluidMediaPlayer::ReleaseOutput() {
   FOutputHeld = false;
-  if (!FDriver) return;
-  FReleasing = std::async(std::launch::async,
-                          [driver = std::exchange(FDriver, nullptr)] { delete_fluid_audio_driver(driver); });
+  if (!driver_) return;
+  releasing_ = std::async(std::launch::async,
+                          [driver = std::exchange(driver_, nullptr)] { delete_fluid_audio_driver(driver); });
 }
 
 void TFluidMediaPlayer::AwaitRelease() {
-  if (FReleasing.valid()) FReleasing.get();
+  if (releasing_.valid()) releasing_.get();
 }
 
 void TFluidMediaPlayer::ReleaseIfDiedAway() {
-  FDiedAwayPosted = false;
+  diedAwayPosted_ = false;
   // Played again since (and perhaps stopped again, still sounding): the audio thread tells
   // once more when that has died away.
-  if (FPlaying || (FSynth && fluid_synth_get_active_voice_count(FSynth) > 0)) return;
+  if (playing_ || (synth_ && fluid_synth_get_active_voice_count(synth_) > 0)) return;
   ReleaseOutput();
 }
 
 QString TFluidMediaPlayer::Play() {
-  if (!FPlayer) return NotOpen();
-  if (FPlaying) return {};
+  if (!player_) return NotOpen();
+  if (playing_) return {};
   if (!FOutputHeld) {
     const QString error = HoldOutput();
     if (!error.isEmpty()) return error;
   }
-  if (FAtEnd.exchange(false)) fluid_player_seek(FPlayer, 0);
-  FReport = Notify;
-  if (fluid_player_play(FPlayer) != FLUID_OK) {
-    FReport = false;
+  if (atEnd_.exchange(false)) fluid_player_seek(player_, 0);
+  report_ = Notify;
+  if (fluid_player_play(player_) != FLUID_OK) {
+    report_ = false;
     return QStringLiteral("Não foi possível tocar a música \"%1\".").arg(FileName);
   }
   // Set once the player is playing, so the audio thread cannot take the state before the
   // request for the end of the last playback.
-  FPlaying = true;
+  playing_ = true;
   return {};
 }
 
 QString TFluidMediaPlayer::Stop() {
-  if (!FPlayer) return NotOpen();
-  if (!FPlaying.exchange(false)) return {};
-  fluid_player_stop(FPlayer);
-  fluid_synth_all_notes_off(FSynth, -1);
-  if (FReport.exchange(false)) PostNotify(TMPNotifyValue::Aborted);
+  if (!player_) return NotOpen();
+  if (!playing_.exchange(false)) return {};
+  fluid_player_stop(player_);
+  fluid_synth_all_notes_off(synth_, -1);
+  if (report_.exchange(false)) PostNotify(TMPNotifyValue::Aborted);
   return {};
 }
 
-int TFluidMediaPlayer::Position() const { return FPlayer ? fluid_player_get_current_tick(FPlayer) : 0; }
+int TFluidMediaPlayer::Position() const { return player_ ? fluid_player_get_current_tick(player_) : 0; }
 
 void TFluidMediaPlayer::Render(int frames) {
-  if (!FSynth || FOutput != Output::None) return;
+  if (!synth_ || output_ != Output::None) return;
   constexpr int kBlock = 512;
   std::array<float, kBlock> left{};
   std::array<float, kBlock> right{};
@@ -202,13 +202,13 @@ int TFluidMediaPlayer::Synthesize(int len, float* left, float* right) {
   // Effects (reverb, chorus) are mixed into the two dry channels.
   float* fx[4] = {left, right, left, right};
   float* dry[2] = {left, right};
-  const int result = fluid_synth_process(FSynth, len, 4, fx, 2, dry);
-  if (FPlaying.load() && AtEndOfTune() && FPlaying.exchange(false)) {
-    fluid_player_stop(FPlayer);
-    FAtEnd = true;
-    if (FReport.exchange(false)) PostNotify(TMPNotifyValue::Successful);
-  } else if (!FPlaying.load() && !FDiedAwayPosted.load() && DiedAway(len, left, right) &&
-             !FDiedAwayPosted.exchange(true)) {
+  const int result = fluid_synth_process(synth_, len, 4, fx, 2, dry);
+  if (playing_.load() && AtEndOfTune() && playing_.exchange(false)) {
+    fluid_player_stop(player_);
+    atEnd_ = true;
+    if (report_.exchange(false)) PostNotify(TMPNotifyValue::Successful);
+  } else if (!playing_.load() && !diedAwayPosted_.load() && DiedAway(len, left, right) &&
+             !diedAwayPosted_.exchange(true)) {
     QMetaObject::invokeMethod(
         this, [this] { ReleaseIfDiedAway(); }, Qt::QueuedConnection);
   }
@@ -216,7 +216,7 @@ int TFluidMediaPlayer::Synthesize(int len, float* left, float* right) {
 }
 
 bool TFluidMediaPlayer::DiedAway(int len, const float* left, const float* right) const {
-  if (fluid_synth_get_active_voice_count(FSynth) > 0) return false;
+  if (fluid_synth_get_active_voice_count(synth_) > 0) return false;
   for (int i = 0; i < len; ++i)
     if (std::fabs(left[i]) > kSilence || std::fabs(right[i]) > kSilence) return false;
   return true;
@@ -225,9 +225,9 @@ bool TFluidMediaPlayer::DiedAway(int len, const float* left, const float* right)
 bool TFluidMediaPlayer::AtEndOfTune() const {
   // The player itself declares the end only seconds after the last event, once every voice
   // has died away; the loop must start again at the tune's last beat instead.
-  if (fluid_player_get_status(FPlayer) == FLUID_PLAYER_DONE) return true;
-  const int length = fluid_player_get_total_ticks(FPlayer);
-  return length > 0 && fluid_player_get_current_tick(FPlayer) >= length;
+  if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) return true;
+  const int length = fluid_player_get_total_ticks(player_);
+  return length > 0 && fluid_player_get_current_tick(player_) >= length;
 }
 
 void TFluidMediaPlayer::PostNotify(TMPNotifyValue value) {

@@ -102,19 +102,19 @@ class TFluidMediaPlayer final : public QObject, public TMediaPlayer {
   void ReleaseIfDiedAway();
   void Close();
 
-  Output FOutput;
-  QStringList FSoundFonts;
-  _fluid_hashtable_t* FSettings = nullptr;
-  _fluid_synth_t* FSynth = nullptr;
-  _fluid_player_t* FPlayer = nullptr;
-  _fluid_audio_driver_t* FDriver = nullptr;
-  std::future<void> FReleasing;  // the driver being deleted
-  // Shared with the audio thread. FPlaying is cleared by exactly one side, the one that ends
+  Output output_;
+  QStringList soundFonts_;
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+  _fluid_player_t* player_ = nullptr;
+  _fluid_audio_driver_t* driver_ = nullptr;
+  std::future<void> releasing_;  // the driver being deleted
+  // Shared with the audio thread. playing_ is cleared by exactly one side, the one that ends
   // the playback (the tune's end on the audio thread, Stop on the owner's), so each playback
   // is reported once.
-  std::atomic<bool> FPlaying{false};
-  std::atomic<bool> FReport{false};  // the running playback asked for a report
-  std::atomic<bool> FAtEnd{false};   // the last playback reached the end of the tune
+  std::atomic<bool> playing_{false};
+  std::atomic<bool> report_{false};  // the running playback asked for a report
+  std::atomic<bool> atEnd_{false};   // the last playback reached the end of the tune
   std::atomic<bool> FOutputHeld{false};
-  std::atomic<bool> FDiedAwayPosted{false};  // a release is queued to the owner's thread
+  std::atomic<bool> diedAwayPosted_{false};  // a release is queued to the owner's thread
 };

@@ -67,7 +67,8 @@ class TThread::Receiver final : public QObject {
   TThread& owner_;
 };
 
-TThread::TThread() : userInterface_(std::this_thread::get_id()), receiver_(std::make_unique<Receiver>(*this)) {
+TThread::TThread()
+    : userInterface_(std::this_thread::get_id()), receiver_(std::make_unique<Receiver>(*this)) {
   thread_ = std::thread([this] { Run(); });  // Run() parks at once: the thread is created suspended
 }
 
@@ -187,6 +188,8 @@ namespace platform {
 
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void WaitForMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+void WaitForMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 }  // namespace platform

@@ -88,8 +88,8 @@ class TThread {
   bool inSynchronize_ = false;
   std::uint64_t resumes_ = 0;
   const std::function<void()>* pending_ = nullptr;  // the worker's routine, on its stack
-  std::uint64_t requested_ = 0;                      // synchronised calls asked for
-  std::uint64_t served_ = 0;                         // ... and run
+  std::uint64_t requested_ = 0;                     // synchronised calls asked for
+  std::uint64_t served_ = 0;                        // ... and run
 
   const std::thread::id userInterface_;
   std::unique_ptr<Receiver> receiver_;  // lives on the user-interface thread

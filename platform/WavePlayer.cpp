@@ -15,16 +15,16 @@ void TSoundEffectPlayer::Play(const QString& fileName) {
     QApplication::beep();
     return;
   }
-  if (FPlaying != nullptr) {
-    QSoundEffect* cutOff = std::exchange(FPlaying, nullptr);
+  if (playing_ != nullptr) {
+    QSoundEffect* cutOff = std::exchange(playing_, nullptr);
     cutOff->stop();
     cutOff->deleteLater();
   }
   auto* effect = new QSoundEffect(this);
-  FPlaying = effect;
+  playing_ = effect;
   connect(effect, &QSoundEffect::playingChanged, this, [this, effect] {
-    if (effect->isPlaying() || FPlaying != effect) return;
-    FPlaying = nullptr;
+    if (effect->isPlaying() || playing_ != effect) return;
+    playing_ = nullptr;
     effect->deleteLater();  // its audio stream with it
   });
   effect->setSource(QUrl::fromLocalFile(path));

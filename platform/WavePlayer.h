@@ -27,5 +27,5 @@ class TSoundEffectPlayer final : public QObject, public TWavePlayer {
   void Play(const QString& fileName) override;
 
  private:
-  QSoundEffect* FPlaying = nullptr;  // the sound started last, until it ends; a child
+  QSoundEffect* playing_ = nullptr;  // the sound started last, until it ends; a child
 };

@@ -6,7 +6,7 @@ ZARQUEL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-svg-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  appstream groff-base
+  appstream groff-base clang-format
   fonts-liberation fonts-dejavu-core
 )
 

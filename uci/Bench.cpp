@@ -23,7 +23,7 @@ BenchResult RunBench(const std::function<void(const std::string&)>& write, const
       break;
     }
     std::string error;
-    const auto setup = engine::ParseFen(fen, error);  // the table's texts are valid
+    const auto setup = engine::ParseFen(fen, error);      // the table's texts are valid
     auto searcher = std::make_unique<engine::TEngine>();  // fresh, so the figures never drift
     searcher->ChooseMove(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant,
                          engine::kSignatureDepth, stop);

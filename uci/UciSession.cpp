@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "Bench.h"
-#include "SearchReport.h"
 #include "Notation.h"
+#include "SearchReport.h"
 
 namespace uci {
 

@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "Engine.h"
 #include "EngineOptions.h"
 #include "GoCommand.h"
 #include "PositionCommand.h"
 #include "TimeManager.h"
-#include "Engine.h"
 
 namespace uci {
 

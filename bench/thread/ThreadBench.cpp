@@ -54,8 +54,8 @@ void MeasureIdle() {
   QTimer::singleShot(kIdleMs, &loop, &QEventLoop::quit);
   const double before = ProcessCpuMs();
   loop.exec();
-  std::printf("idle: %.1f ms of CPU time in %d ms (computer plays black, white to move)\n", ProcessCpuMs() - before,
-              kIdleMs);
+  std::printf("idle: %.1f ms of CPU time in %d ms (computer plays black, white to move)\n",
+              ProcessCpuMs() - before, kIdleMs);
 }
 
 void MeasureStops(int stops) {
@@ -71,10 +71,11 @@ void MeasureStops(int stops) {
     board.SetComputerPlaysWhite(true);  // stop, store, start: a fresh search of the same position
     if (!QTest::qWaitFor([&] { return board.Thinking(); }, 60000)) continue;
     QTest::qWait(20 + static_cast<int>(random() % 200));  // somewhere inside the search
-    if (!board.Thinking()) continue;                        // the search ended first: no stop to time
+    if (!board.Thinking()) continue;                      // the search ended first: no stop to time
     const auto start = std::chrono::steady_clock::now();
     board.StopThinking();
-    latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    latencies.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   if (latencies.empty()) return;
   std::sort(latencies.begin(), latencies.end());

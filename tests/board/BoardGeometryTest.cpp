@@ -107,8 +107,7 @@ const PointCase kPoints[] = {
     {"FarOutside", -100000, 2000000000, false, Square::None},
 };
 
-INSTANTIATE_TEST_SUITE_P(Points, PointToSquare, ::testing::ValuesIn(kPoints),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Points, PointToSquare, ::testing::ValuesIn(kPoints), RowName());
 
 struct SizeCase {
   const char* name;
@@ -136,8 +135,7 @@ const SizeCase kSizes[] = {
     {"NoBorder", 100, 100, 0, 12, 96},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SizeFromControl, ::testing::ValuesIn(kSizes),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeFromControl, ::testing::ValuesIn(kSizes), RowName());
 
 TEST(BoardGeometry, WritingTheSquareSizeMovesTheBoardHalfwayOnTheNextPaint) {
   TChessBrd board(nullptr, true);

@@ -26,8 +26,7 @@ const LetterCase kLetters[] = {
     {"Unknown", 'x', -1},    {"Filler", '_', -1},    {"NoCharacter", '\0', -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Letters, LetterToImage, ::testing::ValuesIn(kLetters),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Letters, LetterToImage, ::testing::ValuesIn(kLetters), RowName());
 
 struct SetCase {
   const char* name;
@@ -63,8 +62,7 @@ const SetCase kSets[] = {
     {"SetVelmor40", StandardSet::SizeVelmor40, 40},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sets, BuiltInSet, ::testing::ValuesIn(kSets),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Sets, BuiltInSet, ::testing::ValuesIn(kSets), RowName());
 
 TEST(BuiltInSet, TheNarrowSixteenPixelKingIsSeeThroughPastTheBitmap) {
   TChessBrd board(nullptr, true);

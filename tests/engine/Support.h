@@ -13,8 +13,8 @@
 
 #include "Engine.h"
 #include "Notation.h"
-#include "SignaturePositions.h"
 #include "RowName.h"
+#include "SignaturePositions.h"
 
 namespace engine::testing {
 
@@ -49,7 +49,6 @@ std::vector<RecordedSearch> ReadRecordedSignature();
 template <class Row>
 requires requires(const Row& row) { std::string(row.name); }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
-
 
 /// Full path of a file in the golden-data folder.
 std::string GoldenPath(const std::string& file);

@@ -80,8 +80,7 @@ TEST_P(Slides, MoveTheImageOnePixelAStepBetweenTheSquaresCorners) {
   EXPECT_EQ(ShownOn(s.to), PieceColourOf(piece));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, Slides, ::testing::ValuesIn(kSlides),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Moves, Slides, ::testing::ValuesIn(kSlides), RowName());
 
 class BoardAnimation : public HostedBoard {};
 

@@ -12,7 +12,7 @@
 
 class OverlayTrace : public QObject {
  public:
-  explicit OverlayTrace(QWidget& window) : FWindow(window) { window.installEventFilter(this); }
+  explicit OverlayTrace(QWidget& window) : window_(window) { window.installEventFilter(this); }
 
   /// The position of every paint of an overlay, in order.
   const std::vector<QPoint>& Painted() const { return FPainted; }
@@ -25,21 +25,21 @@ class OverlayTrace : public QObject {
   }
   void Clear() { FPainted.clear(); }
   /// The overlay currently on the window, if any.
-  QWidget* Overlay() const { return FWindow.findChild<QWidget*>(QStringLiteral("dragImage")); }
+  QWidget* Overlay() const { return window_.findChild<QWidget*>(QStringLiteral("dragImage")); }
   bool OverlayShown() const { return Overlay() != nullptr && Overlay()->isVisible(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &FWindow && event->type() == QEvent::ChildAdded) {
+    if (watched == &window_ && event->type() == QEvent::ChildAdded) {
       QObject* child = static_cast<QChildEvent*>(event)->child();
       if (child->objectName() == QStringLiteral("dragImage")) child->installEventFilter(this);
-    } else if (watched != &FWindow && event->type() == QEvent::Paint) {
+    } else if (watched != &window_ && event->type() == QEvent::Paint) {
       FPainted.push_back(static_cast<QWidget*>(watched)->pos());
     }
     return false;
   }
 
  private:
-  QWidget& FWindow;
+  QWidget& window_;
   std::vector<QPoint> FPainted;
 };

@@ -22,8 +22,10 @@ int main(int argc, char** argv) {
     const auto* a = reinterpret_cast<const QRgb*>(made.constScanLine(y));
     const auto* b = reinterpret_cast<const QRgb*>(committed.constScanLine(y));
     for (int x = 0; x < made.width(); ++x) {
-      if (std::abs(qRed(a[x]) - qRed(b[x])) > kTolerance || std::abs(qGreen(a[x]) - qGreen(b[x])) > kTolerance ||
-          std::abs(qBlue(a[x]) - qBlue(b[x])) > kTolerance || std::abs(qAlpha(a[x]) - qAlpha(b[x])) > kTolerance) {
+      if (std::abs(qRed(a[x]) - qRed(b[x])) > kTolerance ||
+          std::abs(qGreen(a[x]) - qGreen(b[x])) > kTolerance ||
+          std::abs(qBlue(a[x]) - qBlue(b[x])) > kTolerance ||
+          std::abs(qAlpha(a[x]) - qAlpha(b[x])) > kTolerance) {
         std::fprintf(stderr, "pixel (%d, %d) differs\n", x, y);
         return 1;
       }

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kPatienceMs = 60000;  // bound of every wait for the computer; reaching it fails
-constexpr int kSettleMs = 100;      // time given to a thread that should do nothing
-constexpr int kDeepSearch = 6;      // long enough to be caught searching
+constexpr int kPatienceMs = 60000;    // bound of every wait for the computer; reaching it fails
+constexpr int kSettleMs = 100;        // time given to a thread that should do nothing
+constexpr int kDeepSearch = 6;        // long enough to be caught searching
 constexpr int kSearchStartMs = 1000;  // a search has started well before this
 
 using MovePair = std::pair<Square, Square>;

@@ -21,15 +21,18 @@ std::string GameRecordMismatch(const TChessGame& game) {
       if (move == 1 && white && atEnd) break;  // nothing played yet
       return "no record of point " + PointName(move, white);
     }
-    if (entry->Position != referee.Position()) return "point " + PointName(move, white) + " differs from the replay";
+    if (entry->Position != referee.Position())
+      return "point " + PointName(move, white) + " differs from the replay";
     if (atEnd) break;
-    if (!referee.MakeMove(entry->From, entry->To)) return "illegal move recorded at " + PointName(move, white);
+    if (!referee.MakeMove(entry->From, entry->To))
+      return "illegal move recorded at " + PointName(move, white);
     if (!white) ++move;
     white = !white;
   }
   const MoveInfo* shown = game.HistoryEntry(game.CurrentMove(), game.WhiteToMove());
   const std::string expected = shown != nullptr ? shown->Position : referee.Position();
-  if (game.Position() != expected) return "the board does not show point " + PointName(game.CurrentMove(), game.WhiteToMove());
+  if (game.Position() != expected)
+    return "the board does not show point " + PointName(game.CurrentMove(), game.WhiteToMove());
   return {};
 }
 

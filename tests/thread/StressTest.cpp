@@ -43,19 +43,33 @@ class Stress {
     QTest::qWait(static_cast<int>(random_() % 12));
     const int before = halfMoves_;
     switch (random_() % 10) {
-      case 0: board_.StopThinking(); break;
-      case 1: board_.StartThinking(); break;
-      case 2: GotoRandomPoint(); break;
-      case 3: board_.SetComputerPlaysWhite(Chance(2)); break;
-      case 4: board_.SetComputerPlaysBlack(Chance(2)); break;
+      case 0:
+        board_.StopThinking();
+        break;
+      case 1:
+        board_.StartThinking();
+        break;
+      case 2:
+        GotoRandomPoint();
+        break;
+      case 3:
+        board_.SetComputerPlaysWhite(Chance(2));
+        break;
+      case 4:
+        board_.SetComputerPlaysBlack(Chance(2));
+        break;
       case 5:
         if (Chance(6)) NewGame();
         break;
-      case 6: board_.MoveBack(); break;
+      case 6:
+        board_.MoveBack();
+        break;
       case 7:
         if (Chance(4)) ReloadGame();
         break;
-      default: BothComputers(); break;
+      default:
+        BothComputers();
+        break;
     }
     stalled_ = halfMoves_ == before ? stalled_ + 1 : 0;
     if (stalled_ > kStallLimit) NewGame();

@@ -89,7 +89,12 @@ TEST(Thread, InSynchronizeHoldsThroughALoopNestedInTheCall) {
       insideCall = self.InSynchronize();
       QEventLoop modal;  // as a dialog opened by an event handler would run
       QMetaObject::invokeMethod(
-          &modal, [&] { insideNestedLoop = self.InSynchronize(); modal.quit(); }, Qt::QueuedConnection);
+          &modal,
+          [&] {
+            insideNestedLoop = self.InSynchronize();
+            modal.quit();
+          },
+          Qt::QueuedConnection);
       modal.exec();
     });
     done = true;

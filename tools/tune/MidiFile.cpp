@@ -27,7 +27,7 @@ std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 }  // namespace
 
 void MidiTrack::Add(std::uint32_t tick, int order, std::vector<std::uint8_t> bytes) {
-  FEvents.push_back({tick, order, std::move(bytes)});
+  events_.push_back({tick, order, std::move(bytes)});
 }
 
 void MidiTrack::Tempo(std::uint32_t tick, int beatsPerMinute) {
@@ -66,14 +66,14 @@ void MidiTrack::Note(std::uint32_t tick, std::uint32_t length, int channel, int 
 }
 
 void MidiTrack::End(std::uint32_t tick) {
-  for (const Event& e : FEvents) {
+  for (const Event& e : events_) {
     if (e.Tick > tick) throw std::logic_error("an event lies after the end of the track");
   }
   Add(tick, 2, {0xFF, 0x2F, 0x00});
 }
 
 std::vector<std::uint8_t> MidiTrack::FileBytes() const {
-  std::vector<Event> events = FEvents;
+  std::vector<Event> events = events_;
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
     return a.Tick != b.Tick ? a.Tick < b.Tick : a.Order < b.Order;
   });
@@ -90,7 +90,7 @@ std::vector<std::uint8_t> MidiTrack::FileBytes() const {
   PutBigEndian(file, 6, 4);
   PutBigEndian(file, 0, 2);  // format 0: a single track
   PutBigEndian(file, 1, 2);
-  PutBigEndian(file, static_cast<std::uint32_t>(FTicksPerQuarter), 2);
+  PutBigEndian(file, static_cast<std::uint32_t>(ticksPerQuarter_), 2);
   file.insert(file.end(), {'M', 'T', 'r', 'k'});
   PutBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
   file.insert(file.end(), track.begin(), track.end());

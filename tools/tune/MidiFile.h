@@ -10,7 +10,7 @@ namespace tune {
 
 class MidiTrack {
  public:
-  explicit MidiTrack(int ticksPerQuarter) : FTicksPerQuarter(ticksPerQuarter) {}
+  explicit MidiTrack(int ticksPerQuarter) : ticksPerQuarter_(ticksPerQuarter) {}
 
   void Tempo(std::uint32_t tick, int beatsPerMinute);
   void TimeSignature(std::uint32_t tick, int numerator, int denominatorPowerOfTwo);
@@ -36,8 +36,8 @@ class MidiTrack {
   };
   void Add(std::uint32_t tick, int order, std::vector<std::uint8_t> bytes);
 
-  int FTicksPerQuarter;
-  std::vector<Event> FEvents;
+  int ticksPerQuarter_;
+  std::vector<Event> events_;
 };
 
 }  // namespace tune
