@@ -2,8 +2,8 @@
 // openings, each opening played with both colours. Each side searches as the thinking thread
 // does: one engine per side kept from move to move, the depth level to its depth, the timed
 // level until its time per move is up, playing the deepest finished iteration and knowing the
-// game's positions since its last capture or pawn move; promotions become queens, as the
-// board makes them. Games end by mate, stalemate, threefold repetition,
+// game's positions since its last capture or pawn move; a promotion is to the piece the
+// search chose, as the board plays it. Games end by mate, stalemate, threefold repetition,
 // the fifty-move rule, bare kings (or a lone minor piece), or a draw after 300 moves each.
 //
 //   engine_match [--movetime MS] [--depth D] [--from F] [--openings N]
@@ -139,11 +139,7 @@ GameResult PlayGame(const char* opening, bool timedPlaysWhite, Player& timed, Pl
     if (BareMaterial(position)) return {0.5, "material", ply};
     if (ply >= kMaxPlies) return {0.5, "length", ply};
 
-    Move move = (timedToMove ? timed : fixed).Choose(position, legal[0], earlier);
-    if (move.Has(engine::Promotion)) {
-      const std::string queen = engine::MoveText(move).substr(0, 4) + "q";
-      move = *LegalMoveOf(*rules, queen);
-    }
+    const Move move = (timedToMove ? timed : fixed).Choose(position, legal[0], earlier);
     fifty = (move.Has(engine::Capture) || move.Has(engine::PawnMove)) ? 0 : fifty + 1;
     if (fifty == 0) {
       earlier.clear();
