@@ -1,20 +1,11 @@
 #include "GameFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
+#include "RegularFile.h"
+
 namespace gamefile {
-namespace {
-
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-}  // namespace
 
 QString TextOfBytes(const QByteArray& bytes) {
   const qsizetype end = bytes.indexOf('\0');
@@ -36,50 +27,23 @@ QString TextOfBytes(const QByteArray& bytes) {
 }
 
 ReadResult Read(const QString& path) {
-  // Only a regular file is read: a named pipe would wait for a writer, and a device may
-  // never end. The file is opened without waiting and looked at before anything is read.
-  const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) {
-    return {false,
-            {},
-            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
-                .arg(Shown(path), qt_error_string(errno))};
-  }
-  struct stat status {};
-  const bool statted = ::fstat(handle, &status) == 0;
   QFile file;
-  if (!statted || !S_ISREG(status.st_mode) ||
-      !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(handle);
-    if (statted && S_ISDIR(status.st_mode))
-      return {false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(Shown(path))};
-    return {
-        false, {}, QStringLiteral("Não foi possível abrir \"%1\": não é um arquivo comum.").arg(Shown(path))};
-  }
+  const QString error = regularfile::OpenForReading(path, file);
+  if (!error.isEmpty()) return {false, {}, error};
   const QByteArray bytes = file.read(kReadLimit);
-  if (file.error() != QFileDevice::NoError) {
-    return {false,
-            {},
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(Shown(path), file.errorString())};
-  }
+  if (file.error() != QFileDevice::NoError)
+    return {false, {}, regularfile::Problem("Não foi possível ler", path, file.errorString())};
   return {true, TextOfBytes(bytes), {}};
 }
 
 QString Write(const QString& path, const QString& text) {
-  // The new file takes the old one's place: never that of a pipe, a device or a folder.
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isFile())
-    return QStringLiteral("Não foi possível criar o arquivo \"%1\": não é um arquivo comum.")
-        .arg(Shown(path));
+  if (QString refused = regularfile::CheckReplaceable(path); !refused.isEmpty()) return refused;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(Shown(path), file.errorString());
-  }
+  if (!file.open(QIODevice::WriteOnly))
+    return regularfile::Problem("Não foi possível criar", path, file.errorString());
   const QByteArray bytes = text.toLatin1();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-        .arg(Shown(path), file.errorString());
-  }
+  if (file.write(bytes) != bytes.size() || !file.commit())
+    return regularfile::Problem("Não foi possível gravar", path, file.errorString());
   return {};
 }
 

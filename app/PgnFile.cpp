@@ -1,20 +1,12 @@
 #include "PgnFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "RegularFile.h"
+
 namespace pgnfile {
-namespace {
-
-QString Problem(const char* what, const QString& path, const QString& reason) {
-  return QStringLiteral("%1 o arquivo \"%2\": %3")
-      .arg(QString::fromUtf8(what), QDir::toNativeSeparators(path), reason);
-}
-
-}  // namespace
 
 std::string TextOfBytes(const QByteArray& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8);
@@ -24,27 +16,27 @@ std::string TextOfBytes(const QByteArray& bytes) {
 }
 
 ReadResult Read(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isDir())
+  QFile file;
+  if (QString error = regularfile::OpenForReading(path, file); !error.isEmpty()) return {false, {}, error};
+  if (file.size() > kSizeLimit)
     return {
-        false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(QDir::toNativeSeparators(path))};
-  if (info.size() > kSizeLimit)
-    return {false, {}, Problem("Não foi possível abrir", path, QStringLiteral("o arquivo é grande demais."))};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {false, {}, Problem("Não foi possível abrir", path, file.errorString())};
+        false,
+        {},
+        regularfile::Problem("Não foi possível abrir", path, QStringLiteral("o arquivo é grande demais."))};
   const QByteArray bytes = file.read(kSizeLimit + 1);
   if (file.error() != QFileDevice::NoError)
-    return {false, {}, Problem("Não foi possível ler", path, file.errorString())};
+    return {false, {}, regularfile::Problem("Não foi possível ler", path, file.errorString())};
   return {true, TextOfBytes(bytes), {}};
 }
 
 QString Write(const QString& path, const std::string& text) {
+  if (QString refused = regularfile::CheckReplaceable(path); !refused.isEmpty()) return refused;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Problem("Não foi possível criar", path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return regularfile::Problem("Não foi possível criar", path, file.errorString());
   const auto size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size || !file.commit())
-    return Problem("Não foi possível gravar", path, file.errorString());
+    return regularfile::Problem("Não foi possível gravar", path, file.errorString());
   return {};
 }
 

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "GameFile.h"
 #include "NamedPipe.h"
+#include "PgnFile.h"
 #include "RowName.h"
 
 namespace {
@@ -120,14 +122,21 @@ TEST_P(GameFileNotAFile, IsNeitherReadNorWaitedOnNorReplaced) {
   EXPECT_FALSE(read.Ok);
   EXPECT_TRUE(read.Error.contains(QDir::toNativeSeparators(path))) << read.Error.toStdString();
   EXPECT_TRUE(read.Text.isEmpty());
+  pgnfile::ReadResult readGame;  // the PGN game file is opened the same way
+  WithoutWaitingOn(path, [&] { readGame = pgnfile::Read(path); });
+  EXPECT_FALSE(readGame.Ok);
+  EXPECT_TRUE(readGame.Error.contains(QDir::toNativeSeparators(path))) << readGame.Error.toStdString();
 
   if (!GetParam().written) return;
   const bool folder = QFileInfo(path).isDir();
-  QString error;
-  WithoutWaitingOn(path, [&] { error = gamefile::Write(path, kInitial); });
-  EXPECT_FALSE(error.isEmpty());
-  EXPECT_FALSE(QFileInfo(path).isFile()) << "left as it was";
-  EXPECT_EQ(QFileInfo(path).isDir(), folder);
+  for (const auto& write : {std::function<QString()>([&] { return gamefile::Write(path, kInitial); }),
+                            std::function<QString()>([&] { return pgnfile::Write(path, "1. e4 *"); })}) {
+    QString error;
+    WithoutWaitingOn(path, [&] { error = write(); });
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo(path).isFile()) << "left as it was";
+    EXPECT_EQ(QFileInfo(path).isDir(), folder);
+  }
 }
 
 const NotAFileCase kNotAFile[] = {
