@@ -26,7 +26,14 @@ std::optional<engine::PositionSetup> StartOf(const std::vector<std::string>& wor
     for (Word word = words.begin() + 2; word != movesAt; ++word) fen += *word + ' ';
     std::string error;
     std::optional<engine::PositionSetup> parsed = engine::ParseFen(fen, error);
-    if (!parsed) problem = "position refused, no position until the next one: " + error;
+    if (parsed) {
+      const std::string impossible = engine::ImpossibilityOf(*parsed);
+      if (!impossible.empty()) error = "FEN position cannot arise in play: " + impossible;
+    }
+    if (!error.empty()) {
+      problem = "position refused, no position until the next one: " + error;
+      return std::nullopt;
+    }
     return parsed;
   }
   problem =
