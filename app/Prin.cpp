@@ -49,8 +49,8 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kLeft, kTop);
+  RestoreSettings();  // before the window is first shown, and before the tune would start
   FormCreate();
-  RestoreSettings();  // before the window is first shown
   frmSobre = new TfrmSobre(this);
   setAcceptDrops(true);  // a game file dropped on the window opens
 }

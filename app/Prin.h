@@ -239,6 +239,7 @@ class TfrmPrin : public QMainWindow {
 
   TPrinServices services_;
   QString NomeArquivo;
+  bool musicStarted_ = false;                    // the tune was opened (or tried) since the window opened
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved

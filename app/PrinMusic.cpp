@@ -8,6 +8,10 @@
 #include "Prin.h"
 
 void TfrmPrin::StartMusic() {
+  // Switched off in an earlier run: the tune is opened only once "Música" is checked again,
+  // so a missing tune or sound font says nothing to a player who keeps the music off.
+  if (!S1->isChecked()) return;
+  musicStarted_ = true;
   TMediaPlayer& player = *services_.MediaPlayer1;
   // The player may outlive the window: a report queued for a closed window is dropped.
   player.OnNotify = [window = QPointer<TfrmPrin>(this)](TMPNotifyValue) {
@@ -28,10 +32,12 @@ void TfrmPrin::S1Click() {
   if (S1->isChecked()) {
     // Unchecked before stopping: the report of the stopped playback must not replay it.
     S1->setChecked(false);
+    if (!musicStarted_) return;  // the settings switching it off before the tune was opened
     error = player.Stop();
     if (error.isEmpty()) player.Notify = false;
   } else {
     S1->setChecked(true);
+    if (!musicStarted_) return StartMusic();
     player.Notify = true;
     error = player.Play();
   }

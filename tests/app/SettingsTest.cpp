@@ -65,9 +65,12 @@ TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
   EXPECT_FALSE(Board->HighlightLastMove());
   EXPECT_TRUE(Board->HighlightCheck());
   EXPECT_FALSE(Board->ChoosePromotion());
-  EXPECT_EQ(RecordingMusic.Calls.last(), "Stop") << RecordingMusic.Calls.join('|').toStdString();
+  EXPECT_EQ(RecordingMusic.Calls, QStringList()) << "the tune kept off is not even opened";
   EXPECT_EQ(OpenDialog.InitialDir, Folder.filePath(QStringLiteral("jogos")));
   EXPECT_EQ(SaveDialog.InitialDir, Folder.path());
+  Window->S1->trigger();  // switched on, the tune opens and plays
+  EXPECT_EQ(RecordingMusic.Calls,
+            QStringList({QStringLiteral("Open corlbmin.mid"), QStringLiteral("Play, notify")}));
   Window->AbrirPartida1->trigger();  // the PGN folder is offered again
   EXPECT_EQ(OpenDialog.Presets.last(), games + QLatin1Char('/'));
 }
