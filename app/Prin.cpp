@@ -91,8 +91,9 @@ void TfrmPrin::createControls() {
   Frente2->Place(ListBox1, 390, 178, 211, 175);
   ListBox1->setAccessibleName(Label1->text());
   // Only the user selects a line: a click, the keys, or a screen reader's activation. The
-  // list's current line is no choice: the list moves it by itself, for instance onto the
-  // first line when it gets the focus back after a menu or another window. A click may also
+  // list's current line is no choice: the window puts it on the line of the position shown,
+  // and the list moves it by itself, for instance onto the first line when it gets the focus
+  // back after a menu or another window while no line is current. A click may also
   // hit the line already selected; it navigates too (the second call for a click on a new
   // line finds the board already there).
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TfrmPrin::ListBox1Click);

@@ -205,6 +205,7 @@ class TfrmPrin : public QMainWindow {
   // Steps shared by several commands.
   void NewGame();
   void RefreshMoveList();
+  void MarkCurrentMove();
   void SetStatus(const QString& text);
   void StampStart();
   /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.

@@ -8,29 +8,30 @@
 
 #include "ChessBrd.h"
 #include "GameClock.h"
+#include "MoveList.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "WavePlayer.h"
 
-namespace {
-
-constexpr int kMoveLineHeight = 13;
-
-}  // namespace
-
 // ---- Shared steps ------------------------------------------------------------------------------
 
+// A line the user chose earlier is no longer the choice once the game has moved on: its
+// selection goes, quietly, as the list follows the board.
 void TfrmPrin::RefreshMoveList() {
   std::vector<std::string> lines;
   ChessBrd1->GetMoveList(lines);
-  // Rebuilding is not a choice of the user: it must not navigate the game.
-  const QSignalBlocker quiet(ListBox1);
-  ListBox1->clear();
-  for (const std::string& line : lines) {
-    auto* item = new QListWidgetItem(QString::fromStdString(line), ListBox1);
-    item->setSizeHint(QSize(0, kMoveLineHeight));
+  {
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->clearSelection();
   }
-  ListBox1->scrollToTop();
+  movelist::ShowLines(*ListBox1, lines);
+  MarkCurrentMove();
+}
+
+// The line after which the board stands: the inverse of a click's choice below.
+void TfrmPrin::MarkCurrentMove() {
+  const int halfMove = (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
+  movelist::MarkLine(*ListBox1, halfMove - 1, tr("Lance atual"));
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
@@ -97,6 +98,7 @@ void TfrmPrin::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   const int halfMove = (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1;
   ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
+  MarkCurrentMove();
 }
 
 // ---- The board's events (each overwrites the status, so the last one of a move stands) -------

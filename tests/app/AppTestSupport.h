@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QSettings>
@@ -143,6 +144,17 @@ class AppTest : public ::testing::Test {
   }
 
   QString Status() const { return Window->Panel1->Caption(); }
+
+  /// A line of the move list as a screen reader sees it.
+  QAccessibleInterface* AccessibleMoveLine(int row) const {
+    // Qt renews the lines' accessible objects after a change of the list only while an
+    // assistive technology is connected, and none is on the offscreen platform: take a
+    // fresh view of the list, as a connected one would have.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Window->ListBox1)));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window->ListBox1);
+    return list == nullptr ? nullptr : list->child(row);
+  }
 
   QDateTime Now = kGameStart;
   TRecordingWavePlayer Sounds;

@@ -55,14 +55,7 @@ class Review : public AppTest {
 
   /// What a screen reader does to "activate" a line: the line's default action.
   void ActivateLineAccessibly(int row) {
-    // Qt renews the lines' accessible objects after a rebuild of the list only while an
-    // assistive technology is connected, and none is on the offscreen platform: take a
-    // fresh view of the list, as a connected one would have.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Window->ListBox1)));
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window->ListBox1);
-    ASSERT_NE(list, nullptr);
-    QAccessibleInterface* line = list->child(row);
+    QAccessibleInterface* line = AccessibleMoveLine(row);
     ASSERT_NE(line, nullptr);
     ASSERT_EQ(line->text(QAccessible::Name).toStdString(), MoveList()[row].toStdString());
     QAccessibleActionInterface* actions = line->actionInterface();
