@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ ReadResult Read(const QString& path) {
   if (handle < 0) {
     return {false,
             {},
-            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+            QCoreApplication::translate("files", "Não foi possível abrir o arquivo \"%1\": %2")
                 .arg(Shown(path), qt_error_string(errno))};
   }
   struct stat status {};
@@ -52,15 +53,20 @@ ReadResult Read(const QString& path) {
       !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(handle);
     if (statted && S_ISDIR(status.st_mode))
-      return {false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(Shown(path))};
-    return {
-        false, {}, QStringLiteral("Não foi possível abrir \"%1\": não é um arquivo comum.").arg(Shown(path))};
+      return {false,
+              {},
+              QCoreApplication::translate("files", "\"%1\" é uma pasta, não um arquivo.").arg(Shown(path))};
+    return {false,
+            {},
+            QCoreApplication::translate("files", "Não foi possível abrir \"%1\": não é um arquivo comum.")
+                .arg(Shown(path))};
   }
   const QByteArray bytes = file.read(kReadLimit);
   if (file.error() != QFileDevice::NoError) {
     return {false,
             {},
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(Shown(path), file.errorString())};
+            QCoreApplication::translate("files", "Não foi possível ler o arquivo \"%1\": %2")
+                .arg(Shown(path), file.errorString())};
   }
   return {true, TextOfBytes(bytes), {}};
 }
@@ -69,15 +75,17 @@ QString Write(const QString& path, const QString& text) {
   // The new file takes the old one's place: never that of a pipe, a device or a folder.
   const QFileInfo existing(path);
   if (existing.exists() && !existing.isFile())
-    return QStringLiteral("Não foi possível criar o arquivo \"%1\": não é um arquivo comum.")
+    return QCoreApplication::translate("files",
+                                       "Não foi possível criar o arquivo \"%1\": não é um arquivo comum.")
         .arg(Shown(path));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(Shown(path), file.errorString());
+    return QCoreApplication::translate("files", "Não foi possível criar o arquivo \"%1\": %2")
+        .arg(Shown(path), file.errorString());
   }
   const QByteArray bytes = text.toLatin1();
   if (file.write(bytes) != bytes.size() || !file.commit()) {
-    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+    return QCoreApplication::translate("files", "Não foi possível gravar o arquivo \"%1\": %2")
         .arg(Shown(path), file.errorString());
   }
   return {};

@@ -1,5 +1,6 @@
 #include "PgnFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +10,12 @@
 namespace pgnfile {
 namespace {
 
-QString Problem(const char* what, const QString& path, const QString& reason) {
-  return QStringLiteral("%1 o arquivo \"%2\": %3")
-      .arg(QString::fromUtf8(what), QDir::toNativeSeparators(path), reason);
+/// A pattern (marked for translation in the context "files") with the file and the reason.
+QString Problem(const char* pattern, const QString& path, const QString& reason) {
+  return QCoreApplication::translate("files", pattern).arg(QDir::toNativeSeparators(path), reason);
 }
+
+const char* const kCannotOpen = QT_TRANSLATE_NOOP("files", "Não foi possível abrir o arquivo \"%1\": %2");
 
 }  // namespace
 
@@ -26,25 +29,34 @@ std::string TextOfBytes(const QByteArray& bytes) {
 ReadResult Read(const QString& path) {
   const QFileInfo info(path);
   if (info.isDir())
-    return {
-        false, {}, QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(QDir::toNativeSeparators(path))};
+    return {false,
+            {},
+            QCoreApplication::translate("files", "\"%1\" é uma pasta, não um arquivo.")
+                .arg(QDir::toNativeSeparators(path))};
   if (info.size() > kSizeLimit)
-    return {false, {}, Problem("Não foi possível abrir", path, QStringLiteral("o arquivo é grande demais."))};
+    return {false,
+            {},
+            Problem(kCannotOpen, path, QCoreApplication::translate("files", "o arquivo é grande demais."))};
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return {false, {}, Problem("Não foi possível abrir", path, file.errorString())};
+  if (!file.open(QIODevice::ReadOnly)) return {false, {}, Problem(kCannotOpen, path, file.errorString())};
   const QByteArray bytes = file.read(kSizeLimit + 1);
   if (file.error() != QFileDevice::NoError)
-    return {false, {}, Problem("Não foi possível ler", path, file.errorString())};
+    return {false,
+            {},
+            Problem(QT_TRANSLATE_NOOP("files", "Não foi possível ler o arquivo \"%1\": %2"), path,
+                    file.errorString())};
   return {true, TextOfBytes(bytes), {}};
 }
 
 QString Write(const QString& path, const std::string& text) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return Problem("Não foi possível criar", path, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return Problem(QT_TRANSLATE_NOOP("files", "Não foi possível criar o arquivo \"%1\": %2"), path,
+                   file.errorString());
   const auto size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size || !file.commit())
-    return Problem("Não foi possível gravar", path, file.errorString());
+    return Problem(QT_TRANSLATE_NOOP("files", "Não foi possível gravar o arquivo \"%1\": %2"), path,
+                   file.errorString());
   return {};
 }
 
