@@ -8,18 +8,36 @@
 #include <QSet>
 
 #include "AppTestSupport.h"
+#include "BoardAccessible.h"
 #include "SpeedButton.h"
 #include "Translations.h"
 
 namespace {
 
-struct LanguageRow {
-  const char* name;
-  QStringList languages;  // the desktop's, most wanted first
+/// What the window shows in one language.
+struct Texts {
   QStringList menus;
   const char* title;
   const char* illegalMove;  // the status line after an illegal move
   const char* pgnError;     // a game whose second move is illegal, pasted
+  const char* square;       // what a screen reader hears of a square
+};
+
+const Texts kEnglish = {{"&Game", "&Level", "&Options"},
+                        "Zarquel - New Game",
+                        "Illegal move!",
+                        "Illegal move in game 1, move 2: Ke3",
+                        "e4, black rook"};
+const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções"},
+                           "Zarquel - Novo Jogo",
+                           "Lance ilegal!",
+                           "Lance ilegal no jogo 1, lance 2: Ke3",
+                           "e4, torre preta"};
+
+struct LanguageRow {
+  const char* name;
+  QStringList languages;  // the desktop's, most wanted first
+  const Texts* shown;
 };
 
 void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.name; }
@@ -35,7 +53,7 @@ class Language : public AppTest, public ::testing::WithParamInterface<LanguageRo
     translations_.reset();
   }
 
-  /// Every menu's items, the menu bar's titles, and the buttons whose letters work.
+  /// Every drop-down menu (its title) with its items.
   std::vector<std::pair<QString, QList<const QAction*>>> LetterGroups() const {
     std::vector<std::pair<QString, QList<const QAction*>>> groups;
     for (const QMenu* menu : Window->menuBar()->findChildren<QMenu*>()) {
@@ -52,7 +70,7 @@ class Language : public AppTest, public ::testing::WithParamInterface<LanguageRo
 };
 
 TEST_P(Language, ShowsTheMenusTheCaptionAndTheStatusInTheDesktopsLanguage) {
-  const LanguageRow& row = GetParam();
+  const Texts& row = *GetParam().shown;
   QStringList menus;
   for (const QAction* title : Window->menuBar()->actions()) menus << title->text();
   EXPECT_EQ(menus, row.menus);
@@ -66,6 +84,8 @@ TEST_P(Language, ShowsTheMenusTheCaptionAndTheStatusInTheDesktopsLanguage) {
   QApplication::clipboard()->setText(QStringLiteral("1. e4 e5 2. Ke3 *"));
   Window->ColarPosicao1->trigger();
   EXPECT_EQ(Errors.Shown, QStringList{QString::fromUtf8(row.pgnError)});
+
+  EXPECT_EQ(boardtext::SquareDescription(Square::E4, 'r'), QString::fromUtf8(row.square));
 }
 
 TEST_P(Language, GivesEveryItemOneAccessLetterUniqueInItsMenu) {
@@ -100,45 +120,14 @@ TEST_P(Language, WritesTheGameForOtherProgramsInPortuguese) {
   EXPECT_TRUE(game.contains(QStringLiteral("[Black \"Zarquel (Mestre)\"]"))) << game.toStdString();
 }
 
-const QStringList kPortugueseMenus = {"&Jogo", "&Nível", "&Opções"};
 const LanguageRow kLanguages[] = {
-    {"English",
-     {"en-GB", "en-Latn-GB"},
-     {"&Game", "&Level", "&Options"},
-     "Zarquel - New Game",
-     "Illegal move!",
-     "Illegal move in game 1, move 2: Ke3"},
-    {"GermanThenEnglish",
-     {"de-DE", "de", "en-US", "en"},
-     {"&Game", "&Level", "&Options"},
-     "Zarquel - New Game",
-     "Illegal move!",
-     "Illegal move in game 1, move 2: Ke3"},
-    {"Portuguese",
-     {"pt-BR", "pt"},
-     kPortugueseMenus,
-     "Zarquel - Novo Jogo",
-     "Lance ilegal!",
-     "Lance ilegal no jogo 1, lance 2: Ke3"},
+    {"English", {"en-GB", "en-Latn-GB"}, &kEnglish},
+    {"GermanThenEnglish", {"de-DE", "de", "en-US", "en"}, &kEnglish},
+    {"Portuguese", {"pt-BR", "pt"}, &kPortuguese},
     // Portuguese first: the English after it is only the desktop's fallback.
-    {"PortugueseThenEnglish",
-     {"pt-BR", "pt", "en", "en-US"},
-     kPortugueseMenus,
-     "Zarquel - Novo Jogo",
-     "Lance ilegal!",
-     "Lance ilegal no jogo 1, lance 2: Ke3"},
-    {"GermanHasNoTranslation",
-     {"de-DE", "de"},
-     kPortugueseMenus,
-     "Zarquel - Novo Jogo",
-     "Lance ilegal!",
-     "Lance ilegal no jogo 1, lance 2: Ke3"},
-    {"BareEnvironment",
-     {"C"},
-     kPortugueseMenus,
-     "Zarquel - Novo Jogo",
-     "Lance ilegal!",
-     "Lance ilegal no jogo 1, lance 2: Ke3"},
+    {"PortugueseThenEnglish", {"pt-BR", "pt", "en", "en-US"}, &kPortuguese},
+    {"GermanHasNoTranslation", {"de-DE", "de"}, &kPortuguese},
+    {"BareEnvironment", {"C"}, &kPortuguese},
 };
 INSTANTIATE_TEST_SUITE_P(Window, Language, ::testing::ValuesIn(kLanguages), RowName());
 
