@@ -32,7 +32,7 @@ ReadResult Read(const QString& path) {
   if (!error.isEmpty()) return {false, {}, error};
   const QByteArray bytes = file.read(kReadLimit);
   if (file.error() != QFileDevice::NoError)
-    return {false, {}, regularfile::Problem("Não foi possível ler", path, file.errorString())};
+    return {false, {}, regularfile::Problem(regularfile::kCannotRead, path, file.errorString())};
   return {true, TextOfBytes(bytes), {}};
 }
 
@@ -40,10 +40,10 @@ QString Write(const QString& path, const QString& text) {
   if (QString refused = regularfile::CheckReplaceable(path); !refused.isEmpty()) return refused;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return regularfile::Problem("Não foi possível criar", path, file.errorString());
+    return regularfile::Problem(regularfile::kCannotCreate, path, file.errorString());
   const QByteArray bytes = text.toLatin1();
   if (file.write(bytes) != bytes.size() || !file.commit())
-    return regularfile::Problem("Não foi possível gravar", path, file.errorString());
+    return regularfile::Problem(regularfile::kCannotWrite, path, file.errorString());
   return {};
 }
 

@@ -15,7 +15,10 @@ namespace {
 
 constexpr int kNumberColumn = 0;
 constexpr std::array<const char*, 5> kTagColumns = {"White", "Black", "Event", "Date", "Result"};
-constexpr std::array<const char*, 6> kHeaders = {"Nº", "Brancas", "Pretas", "Evento", "Data", "Resultado"};
+constexpr std::array<const char*, 6> kHeaders = {
+    QT_TRANSLATE_NOOP("TGameListDialog", "Nº"),     QT_TRANSLATE_NOOP("TGameListDialog", "Brancas"),
+    QT_TRANSLATE_NOOP("TGameListDialog", "Pretas"), QT_TRANSLATE_NOOP("TGameListDialog", "Evento"),
+    QT_TRANSLATE_NOOP("TGameListDialog", "Data"),   QT_TRANSLATE_NOOP("TGameListDialog", "Resultado")};
 constexpr std::array<int, 6> kWidths = {56, 150, 150, 150, 80, 70};
 
 /// The games' lines, their texts made once: filtering and sorting read them many times.
@@ -48,7 +51,7 @@ class GameListModel final : public QAbstractTableModel {
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return QString::fromUtf8(kHeaders[static_cast<std::size_t>(section)]);
+    return TGameListDialog::tr(kHeaders[static_cast<std::size_t>(section)]);
   }
 
  private:
@@ -63,13 +66,13 @@ class GameListModel final : public QAbstractTableModel {
 
 TGameListDialog::TGameListDialog(const std::vector<pgn::GameText>& games, QWidget* parent)
     : QDialog(parent), total_(static_cast<int>(games.size())) {
-  setWindowTitle(QStringLiteral("Abrir Partida"));
+  setWindowTitle(tr("Abrir Partida"));
   resize(700, 440);
 
   Filter = new QLineEdit(this);
-  Filter->setPlaceholderText(QStringLiteral("Nome, evento, data ou resultado"));
+  Filter->setPlaceholderText(tr("Nome, evento, data ou resultado"));
   Filter->setClearButtonEnabled(true);
-  auto* filterLabel = new QLabel(QStringLiteral("&Filtrar:"), this);
+  auto* filterLabel = new QLabel(tr("&Filtrar:"), this);
   filterLabel->setBuddy(Filter);
 
   shown_ = new QSortFilterProxyModel(this);
@@ -90,13 +93,13 @@ TGameListDialog::TGameListDialog(const std::vector<pgn::GameText>& games, QWidge
   List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
   for (std::size_t c = 0; c < kWidths.size(); ++c) List->setColumnWidth(static_cast<int>(c), kWidths[c]);
   List->horizontalHeader()->setStretchLastSection(true);
-  List->setAccessibleName(QStringLiteral("Partidas do arquivo"));
+  List->setAccessibleName(tr("Partidas do arquivo"));
   connect(List, &QTableView::activated, this, &QDialog::accept);
 
   Count = new QLabel(this);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Abrir"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("&Abrir"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancelar"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(Filter, &QLineEdit::textChanged, this, &TGameListDialog::FilterChanged);
@@ -119,8 +122,8 @@ TGameListDialog::TGameListDialog(const std::vector<pgn::GameText>& games, QWidge
 void TGameListDialog::FilterChanged(const QString& text) {
   shown_->setFilterFixedString(text);
   const int shown = shown_->rowCount();
-  Count->setText(shown == total_ ? QStringLiteral("%1 partidas no arquivo").arg(total_)
-                                 : QStringLiteral("%1 de %2 partidas").arg(shown).arg(total_));
+  Count->setText(shown == total_ ? tr("%1 partidas no arquivo").arg(total_)
+                                 : tr("%1 de %2 partidas").arg(shown).arg(total_));
   List->setCurrentIndex(shown_->index(0, 0));
 }
 

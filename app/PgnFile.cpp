@@ -1,5 +1,6 @@
 #include "PgnFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -19,13 +20,13 @@ ReadResult Read(const QString& path) {
   QFile file;
   if (QString error = regularfile::OpenForReading(path, file); !error.isEmpty()) return {false, {}, error};
   if (file.size() > kSizeLimit)
-    return {
-        false,
-        {},
-        regularfile::Problem("Não foi possível abrir", path, QStringLiteral("o arquivo é grande demais."))};
+    return {false,
+            {},
+            regularfile::Problem(regularfile::kCannotOpen, path,
+                                 QCoreApplication::translate("files", "o arquivo é grande demais."))};
   const QByteArray bytes = file.read(kSizeLimit + 1);
   if (file.error() != QFileDevice::NoError)
-    return {false, {}, regularfile::Problem("Não foi possível ler", path, file.errorString())};
+    return {false, {}, regularfile::Problem(regularfile::kCannotRead, path, file.errorString())};
   return {true, TextOfBytes(bytes), {}};
 }
 
@@ -33,10 +34,10 @@ QString Write(const QString& path, const std::string& text) {
   if (QString refused = regularfile::CheckReplaceable(path); !refused.isEmpty()) return refused;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return regularfile::Problem("Não foi possível criar", path, file.errorString());
+    return regularfile::Problem(regularfile::kCannotCreate, path, file.errorString());
   const auto size = static_cast<qint64>(text.size());
   if (file.write(text.data(), size) != size || !file.commit())
-    return regularfile::Problem("Não foi possível gravar", path, file.errorString());
+    return regularfile::Problem(regularfile::kCannotWrite, path, file.errorString());
   return {};
 }
 

@@ -37,7 +37,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
   assert(services_.Sound != nullptr && services_.Errors != nullptr);
   setObjectName(QStringLiteral("frmPrin"));
-  setWindowTitle(QStringLiteral("Zarquel - Novo Jogo"));
+  setWindowTitle(tr("Zarquel - Novo Jogo"));
   setWindowIcon(QIcon(QStringLiteral(":/icon/zarquel.png")));
   setFont(WindowFont());
   createControls();
@@ -83,7 +83,7 @@ void TfrmPrin::createControls() {
   createBoard();
   createButtons();
 
-  Label1 = new QLabel(QStringLiteral("Desenvolvimento do Jogo"), Frente2);
+  Label1 = new QLabel(tr("Desenvolvimento do Jogo"), Frente2);
   Frente2->Place(Label1, 390, 162, 123, 13);
   Label1->adjustSize();  // a label grows with its caption, whatever the font's width
 
@@ -102,7 +102,7 @@ void TfrmPrin::createControls() {
 
   Panel1 = new TPanel(Frente2);
   Panel1->SetBevelOuter(TBevelCut::bvLowered);
-  Panel1->SetCaption(QStringLiteral("Iniciando o Jogo!"));
+  Panel1->SetCaption(tr("Iniciando o Jogo!"));
   Frente2->Place(Panel1, 390, 359, 211, 21);
 }
 
@@ -110,7 +110,7 @@ void TfrmPrin::createBoard() {
   // The stored settings, written in the order a stored layout writes them.
   ChessBrd1 = new TChessBrd(Frente2);
   ChessBrd1->SetName(QStringLiteral("ChessBrd1"));
-  ChessBrd1->setAccessibleName(QStringLiteral("Tabuleiro"));
+  ChessBrd1->setAccessibleName(tr("Tabuleiro"));
   Frente2->Place(ChessBrd1, 12, 13, 368, 368);
   ChessBrd1->SetCursor(crHandPoint);
   ChessBrd1->SetAnimateMoves(true);
@@ -159,22 +159,25 @@ void TfrmPrin::createButtons() {
   };
   // Two rows of three, 71 pixels apart across and 70 down.
   static const ButtonLayout kButtons[] = {
-      {&TfrmPrin::btVoltar, "&Voltar", "Voltar jogada", "voltar", 390, 13, 8, &TfrmPrin::btVoltarClick},
-      {&TfrmPrin::btParar, "&Parar", "Parar de pensar", "parar", 461, 13, 8, &TfrmPrin::btPararClick},
-      {&TfrmPrin::btAvancar, "&Avançar", "Avançar jogada", "avancar", 532, 13, 8, &TfrmPrin::btAvancarClick},
-      {&TfrmPrin::btPensar, "P&ensar", "Pensa próxima jogada", "pensar", 390, 83, 6,
+      {&TfrmPrin::btVoltar, QT_TR_NOOP("&Voltar"), QT_TR_NOOP("Voltar jogada"), "voltar", 390, 13, 8,
+       &TfrmPrin::btVoltarClick},
+      {&TfrmPrin::btParar, QT_TR_NOOP("&Parar"), QT_TR_NOOP("Parar de pensar"), "parar", 461, 13, 8,
+       &TfrmPrin::btPararClick},
+      {&TfrmPrin::btAvancar, QT_TR_NOOP("&Avançar"), QT_TR_NOOP("Avançar jogada"), "avancar", 532, 13, 8,
+       &TfrmPrin::btAvancarClick},
+      {&TfrmPrin::btPensar, QT_TR_NOOP("P&ensar"), QT_TR_NOOP("Pensa próxima jogada"), "pensar", 390, 83, 6,
        &TfrmPrin::btPensarClick},
-      {&TfrmPrin::btNovo, "&Novo", "Novo jogo", "novo", 461, 83, 6, &TfrmPrin::btNovoClick},
-      {&TfrmPrin::btoutro, "&Imprimir", "Imprime listagem do jogo", "imprimir", 532, 83, 5,
-       &TfrmPrin::btoutroClick},
+      {&TfrmPrin::btNovo, QT_TR_NOOP("&Novo"), QT_TR_NOOP("Novo jogo"), "novo", 461, 83, 6,
+       &TfrmPrin::btNovoClick},
+      {&TfrmPrin::btoutro, QT_TR_NOOP("&Imprimir"), QT_TR_NOOP("Imprime listagem do jogo"), "imprimir", 532,
+       83, 5, &TfrmPrin::btoutroClick},
   };
   constexpr int kNovoSpacing = 3;
   for (const ButtonLayout& s : kButtons) {
     TBitmap picture;
     picture.LoadFromResource(QStringLiteral("buttons/%1.png").arg(QLatin1String(s.picture)));
     const int spacing = s.button == &TfrmPrin::btNovo ? kNovoSpacing : TSpeedButton::kDefaultSpacing;
-    auto* button = new TSpeedButton(QString::fromUtf8(s.caption), QString::fromUtf8(s.hint), picture,
-                                    s.margin, Frente2, spacing);
+    auto* button = new TSpeedButton(tr(s.caption), tr(s.hint), picture, s.margin, Frente2, spacing);
     Frente2->Place(button, s.left, s.top, 71, 70);
     connect(button, &TSpeedButton::clicked, this, s.handler);
     this->*s.button = button;

@@ -13,11 +13,12 @@
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Arquivo Righ Text (*.rtf)|*.rtf|Todos Arquivos (*.*)|*.*");
-const QString kSaving = QStringLiteral("Salvando o Jogo!");
+const char* const kFileFilter =
+    QT_TRANSLATE_NOOP("TfrmPrin", "Arquivo Righ Text (*.rtf)|*.rtf|Todos Arquivos (*.*)|*.*");
+const char* const kSaving = QT_TRANSLATE_NOOP("TfrmPrin", "Salvando o Jogo!");
 
 void SetUpGameFileDialog(TFileDialog& dialog) {
-  dialog.Filter = kFileFilter;
+  dialog.Filter = TfrmPrin::tr(kFileFilter);
   dialog.DefaultExt = QStringLiteral("rtf");
 }
 
@@ -46,7 +47,7 @@ bool TfrmPrin::SalvarJogo() {
     SalvarJogoComo();
     return true;
   }
-  SetStatus(kSaving);
+  SetStatus(tr(kSaving));
   const QString error = gamefile::Write(NomeArquivo, MemoText(*Memo1));
   if (error.isEmpty()) return true;
   services_.Errors->ShowError(error);
@@ -62,7 +63,7 @@ void TfrmPrin::SalvarJogoComo() {
   // A file that could not be written keeps the name chosen but not the caption.
   if (!SalvarJogo()) return;
   setWindowTitle(CaptionFor(NomeArquivo));
-  SetStatus(kSaving);
+  SetStatus(tr(kSaving));
 }
 
 void TfrmPrin::Abrir1Click() {
@@ -83,7 +84,7 @@ void TfrmPrin::Abrir1Click() {
   Memo1->setPlainText(read.Text);
   setWindowTitle(CaptionFor(NomeArquivo));
   ChessBrd1->SetPosition(MemoText(*Memo1).toLatin1().toStdString());  // stops thinking
-  SetStatus(QStringLiteral("Abrindo Jogo existente!"));
+  SetStatus(tr("Abrindo Jogo existente!"));
 }
 
 void TfrmPrin::Imprimir2Click() {

@@ -46,11 +46,11 @@ QString TfrmPrin::MeasureGame() {
 
 void TfrmPrin::NewGame() {
   NomeArquivo.clear();
-  setWindowTitle(QStringLiteral("Zarquel - Novo Jogo"));
+  setWindowTitle(tr("Zarquel - Novo Jogo"));
   ChessBrd1->NewGame();
   ChessBrd1->StartThinking();  // the computer opens at once when it plays white
   RefreshMoveList();
-  SetStatus(QStringLiteral("Iniciando o Jogo!"));
+  SetStatus(tr("Iniciando o Jogo!"));
   StampStart();
   Edit2->clear();
   Edit3->clear();
@@ -80,14 +80,14 @@ void TfrmPrin::Avanar1Click() { btAvancarClick(); }
 
 void TfrmPrin::btPararClick() {
   ChessBrd1->StopThinking();
-  SetStatus(QStringLiteral("Jogo paralisado!"));
+  SetStatus(tr("Jogo paralisado!"));
 }
 
 void TfrmPrin::ParardePensar1Click() { btPararClick(); }
 
 void TfrmPrin::btPensarClick() {
   ChessBrd1->StartThinking();
-  SetStatus(QStringLiteral("Jogo em andamento!"));
+  SetStatus(tr("Jogo em andamento!"));
 }
 
 void TfrmPrin::Continuar1Click() { btPensarClick(); }
@@ -105,33 +105,33 @@ void TfrmPrin::ListBox1Click() {
 
 void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
   RefreshMoveList();
-  SetStatus(QStringLiteral("Jogo em andamento!"));
+  SetStatus(tr("Jogo em andamento!"));
 }
 
 void TfrmPrin::ChessBrd1Capture(TObject*, Square, Square, char) {
   services_.Sound->Play(QStringLiteral("Captura.wav"));
-  SetStatus(QStringLiteral("Peça capturada!"));
+  SetStatus(tr("Peça capturada!"));
 }
 
 // The promotion piece is left as the board proposes it: a queen.
 void TfrmPrin::ChessBrd1Promotion(TObject*, Square, Square, char&) {
   services_.Sound->Play(QStringLiteral("Bell.wav"));
-  SetStatus(QStringLiteral("Peão Promovido!"));
+  SetStatus(tr("Peão Promovido!"));
 }
 
 void TfrmPrin::ChessBrd1Check(TObject*, Square, Square) {
   services_.Sound->Play(QStringLiteral("Cheque.wav"));
-  SetStatus(QStringLiteral("Xeque!"));
+  SetStatus(tr("Xeque!"));
 }
 
 void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
   services_.Sound->Play(QStringLiteral("mate.wav"));
-  SetStatus(QStringLiteral("Xeque Mate! Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
+  SetStatus(tr("Xeque Mate! Tempo: %1 hs").arg(MeasureGame()));
 }
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
   services_.Sound->Play(QStringLiteral("Empate.wav"));
-  SetStatus(QStringLiteral("Jogo empatado! - Tempo: ") + MeasureGame() + QStringLiteral(" hs"));
+  SetStatus(tr("Jogo empatado! - Tempo: %1 hs").arg(MeasureGame()));
 }
 
-void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(QStringLiteral("Lance ilegal!")); }
+void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(tr("Lance ilegal!")); }

@@ -9,14 +9,14 @@
 
 namespace {
 
-QAction* Item(QWidget* owner, const char* name, const char* caption, const QKeySequence& shortcut = {}) {
-  auto* item = new QAction(QString::fromUtf8(caption), owner);
+QAction* Item(QWidget* owner, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+  auto* item = new QAction(caption, owner);
   item->setObjectName(QLatin1String(name));
   item->setShortcut(shortcut);
   return item;
 }
 
-QAction* CheckItem(QWidget* owner, const char* name, const char* caption, bool checked,
+QAction* CheckItem(QWidget* owner, const char* name, const QString& caption, bool checked,
                    const QKeySequence& shortcut = {}) {
   QAction* item = Item(owner, name, caption, shortcut);
   item->setCheckable(true);
@@ -36,43 +36,43 @@ void TfrmPrin::connectItem(QAction* item, void (TfrmPrin::*handler)()) {
 }
 
 void TfrmPrin::createActions() {
-  NovoJogo1 = Item(this, "NovoJogo1", "&Novo Jogo", Qt::Key_F2);
-  Abrir1 = Item(this, "Abrir1", "A&brir", Qt::Key_F3);
-  Salvar1 = Item(this, "Salvar1", "Salva&r", Qt::Key_F4);
-  SalvarComo1 = Item(this, "SalvarComo1", "Salvar Co&mo", Qt::Key_F5);
-  AbrirPartida1 = Item(this, "AbrirPartida1", "Abrir Par&tida...", Qt::SHIFT | Qt::Key_F3);
-  SalvarPartida1 = Item(this, "SalvarPartida1", "Sa&lvar Partida...", Qt::SHIFT | Qt::Key_F4);
-  CopiarPosicao1 = Item(this, "CopiarPosicao1", "Copiar P&osição (FEN)");
-  ColarPosicao1 = Item(this, "ColarPosicao1", "Colar Posição (F&EN)");
-  CopiarPartida1 = Item(this, "CopiarPartida1", "Copiar Partida (P&GN)");
-  ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", "&Configurar Impressão");
-  Imprimir2 = Item(this, "Imprimir2", "&Imprimir Listagem", Qt::CTRL | Qt::Key_P);
-  ImprimirFormulrio1 = Item(this, "ImprimirFormulrio1", "Imprimir &Formulário");
-  ParardePensar1 = Item(this, "ParardePensar1", "&Parar de Pensar", Qt::Key_F9);
-  Continuar1 = Item(this, "Continuar1", "&Continuar", Qt::Key_F10);
-  Retroceder1 = Item(this, "Retroceder1", "&Voltar", Qt::Key_F11);
-  Avanar1 = Item(this, "Avanar1", "&Avançar", Qt::Key_F12);
-  SobreoProduto1 = Item(this, "SobreoProduto1", "Sobre o Pro&duto");
-  Sair1 = Item(this, "Sair1", "&Sair", Qt::CTRL | Qt::Key_S);  // Ctrl+S quits; F4 saves
+  NovoJogo1 = Item(this, "NovoJogo1", tr("&Novo Jogo"), Qt::Key_F2);
+  Abrir1 = Item(this, "Abrir1", tr("A&brir"), Qt::Key_F3);
+  Salvar1 = Item(this, "Salvar1", tr("Salva&r"), Qt::Key_F4);
+  SalvarComo1 = Item(this, "SalvarComo1", tr("Salvar Co&mo"), Qt::Key_F5);
+  AbrirPartida1 = Item(this, "AbrirPartida1", tr("Abrir Par&tida..."), Qt::SHIFT | Qt::Key_F3);
+  SalvarPartida1 = Item(this, "SalvarPartida1", tr("Sa&lvar Partida..."), Qt::SHIFT | Qt::Key_F4);
+  CopiarPosicao1 = Item(this, "CopiarPosicao1", tr("Copiar P&osição (FEN)"));
+  ColarPosicao1 = Item(this, "ColarPosicao1", tr("Colar Posição (F&EN)"));
+  CopiarPartida1 = Item(this, "CopiarPartida1", tr("Copiar Partida (P&GN)"));
+  ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", tr("&Configurar Impressão"));
+  Imprimir2 = Item(this, "Imprimir2", tr("&Imprimir Listagem"), Qt::CTRL | Qt::Key_P);
+  ImprimirFormulrio1 = Item(this, "ImprimirFormulrio1", tr("Imprimir &Formulário"));
+  ParardePensar1 = Item(this, "ParardePensar1", tr("&Parar de Pensar"), Qt::Key_F9);
+  Continuar1 = Item(this, "Continuar1", tr("&Continuar"), Qt::Key_F10);
+  Retroceder1 = Item(this, "Retroceder1", tr("&Voltar"), Qt::Key_F11);
+  Avanar1 = Item(this, "Avanar1", tr("&Avançar"), Qt::Key_F12);
+  SobreoProduto1 = Item(this, "SobreoProduto1", tr("Sobre o Pro&duto"));
+  Sair1 = Item(this, "Sair1", tr("&Sair"), Qt::CTRL | Qt::Key_S);  // Ctrl+S quits; F4 saves
 
-  Principiante1 = CheckItem(this, "Principiante1", "&Principiante", true);
-  Novato1 = CheckItem(this, "Novato1", "&Novato", false);
-  NvelMdio1 = CheckItem(this, "NvelMdio1", "&Ní&vel Médio", false);
-  Experiente1 = CheckItem(this, "Experiente1", "&Experiente", false);
-  Mestre1 = CheckItem(this, "Mestre1", "&Mestre", false);
-  GraoMestre1 = CheckItem(this, "GraoMestre1", "&Grão-Mestre (5 s por lance)", false);
+  Principiante1 = CheckItem(this, "Principiante1", tr("&Principiante"), true);
+  Novato1 = CheckItem(this, "Novato1", tr("&Novato"), false);
+  NvelMdio1 = CheckItem(this, "NvelMdio1", tr("Ní&vel Médio"), false);  // N is Novato's letter
+  Experiente1 = CheckItem(this, "Experiente1", tr("&Experiente"), false);
+  Mestre1 = CheckItem(this, "Mestre1", tr("&Mestre"), false);
+  GraoMestre1 = CheckItem(this, "GraoMestre1", tr("&Grão-Mestre (5 s por lance)"), false);
 
-  Humano1 = CheckItem(this, "Humano1", "&Humano", true);
-  Computador1 = CheckItem(this, "Computador1", "&Computador", false);
-  Humano2 = CheckItem(this, "Humano2", "&Humano", false);
-  Computador2 = CheckItem(this, "Computador2", "&Computador", true);
-  Normal1 = CheckItem(this, "Normal1", "&Normal", false);
-  N3Dimenso1 = CheckItem(this, "N3Dimenso1", "&3ª Dimensão", true);
-  TamanhoPequeno1 = CheckItem(this, "TamanhoPequeno1", "&Tamanho Pequeno", false);
-  Coordenadas1 = CheckItem(this, "Coordenadas1", "C&oordenadas", false);
-  Linhas1 = CheckItem(this, "Linhas1", "&Linhas de Borda", false);
-  BrancasemCima1 = CheckItem(this, "BrancasemCima1", "Brancas em &Cima", false);
-  S1 = CheckItem(this, "S1", "&Música", true, Qt::CTRL | Qt::Key_M);
+  Humano1 = CheckItem(this, "Humano1", tr("&Humano"), true);
+  Computador1 = CheckItem(this, "Computador1", tr("&Computador"), false);
+  Humano2 = CheckItem(this, "Humano2", tr("&Humano"), false);
+  Computador2 = CheckItem(this, "Computador2", tr("&Computador"), true);
+  Normal1 = CheckItem(this, "Normal1", tr("&Normal"), false);
+  N3Dimenso1 = CheckItem(this, "N3Dimenso1", tr("&3ª Dimensão"), true);
+  TamanhoPequeno1 = CheckItem(this, "TamanhoPequeno1", tr("&Tamanho Pequeno"), false);
+  Coordenadas1 = CheckItem(this, "Coordenadas1", tr("C&oordenadas"), false);
+  Linhas1 = CheckItem(this, "Linhas1", tr("&Linhas de Borda"), false);
+  BrancasemCima1 = CheckItem(this, "BrancasemCima1", tr("Brancas em &Cima"), false);
+  S1 = CheckItem(this, "S1", tr("&Música"), true, Qt::CTRL | Qt::Key_M);
 
   const std::pair<QAction*, void (TfrmPrin::*)()> handlers[] = {
       {NovoJogo1, &TfrmPrin::NovoJogo1Click},
@@ -115,7 +115,7 @@ void TfrmPrin::createActions() {
 }
 
 void TfrmPrin::createMenus() {
-  Jogo1 = menuBar()->addMenu(QStringLiteral("&Jogo"));
+  Jogo1 = menuBar()->addMenu(tr("&Jogo"));
   Jogo1->addAction(NovoJogo1);
   Jogo1->addAction(Abrir1);
   Jogo1->addAction(Salvar1);
@@ -123,7 +123,7 @@ void TfrmPrin::createMenus() {
   Jogo1->addSeparator();
   Jogo1->addActions({AbrirPartida1, SalvarPartida1, CopiarPosicao1, ColarPosicao1, CopiarPartida1});
   Jogo1->addSeparator();
-  Imprimir1 = Jogo1->addMenu(QStringLiteral("&Imprimir"));
+  Imprimir1 = Jogo1->addMenu(tr("&Imprimir"));
   Imprimir1->addAction(ConfigurarImpresso1);
   Imprimir1->addAction(Imprimir2);
   Imprimir1->addAction(ImprimirFormulrio1);
@@ -137,16 +137,16 @@ void TfrmPrin::createMenus() {
   Jogo1->addSeparator();
   Jogo1->addAction(Sair1);
 
-  Nvel1 = menuBar()->addMenu(QStringLiteral("&Nível"));
+  Nvel1 = menuBar()->addMenu(tr("&Nível"));
   Nvel1->addActions({Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1});
 
-  Opes1 = menuBar()->addMenu(QStringLiteral("&Opções"));
-  PeasBrancas1 = Opes1->addMenu(QStringLiteral("Peças &Brancas"));
+  Opes1 = menuBar()->addMenu(tr("&Opções"));
+  PeasBrancas1 = Opes1->addMenu(tr("Peças &Brancas"));
   PeasBrancas1->addActions({Humano1, Computador1});
-  PeasPretas1 = Opes1->addMenu(QStringLiteral("Peças &Pretas"));
+  PeasPretas1 = Opes1->addMenu(tr("Peças &Pretas"));
   PeasPretas1->addActions({Humano2, Computador2});
   Opes1->addSeparator();
-  TiposdePeas1 = Opes1->addMenu(QStringLiteral("&Tipos de Peças"));
+  TiposdePeas1 = Opes1->addMenu(tr("&Tipos de Peças"));
   TiposdePeas1->addActions({Normal1, N3Dimenso1, TamanhoPequeno1});
   Opes1->addActions({Coordenadas1, Linhas1, BrancasemCima1});
   Opes1->addSeparator();

@@ -16,19 +16,21 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "GameListDialog.h"
+#include "MessageText.h"
 #include "PgnFile.h"
 #include "Prin.h"
 #include "RecordedGame.h"
 
 namespace {
 
-const QString kPgnFilter = QStringLiteral("Partidas PGN (*.pgn)|*.pgn|Todos os arquivos (*.*)|*.*");
-const QString kNewGameFileName = QStringLiteral("partida.pgn");
+const char* const kPgnFilter =
+    QT_TRANSLATE_NOOP("TfrmPrin", "Partidas PGN (*.pgn)|*.pgn|Todos os arquivos (*.*)|*.*");
+const char* const kNewGameFileName = QT_TRANSLATE_NOOP("TfrmPrin", "partida.pgn");
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 void SetUpGameDialog(TFileDialog& dialog) {
-  dialog.Filter = kPgnFilter;
+  dialog.Filter = TfrmPrin::tr(kPgnFilter);
   dialog.DefaultExt = QStringLiteral("pgn");
 }
 
@@ -71,9 +73,8 @@ bool TfrmPrin::OpenGameFile(const QString& path) {
     services_.Errors->ShowError(read.Error);
     return false;
   }
-  return OpenGameText(
-      read.Text, file.absoluteFilePath(),
-      QStringLiteral("O arquivo \"%1\" não contém nenhuma partida.").arg(file.absoluteFilePath()));
+  return OpenGameText(read.Text, file.absoluteFilePath(),
+                      tr("O arquivo \"%1\" não contém nenhuma partida.").arg(file.absoluteFilePath()));
 }
 
 bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, const QString& noGame) {
@@ -89,7 +90,7 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
   }
   const pgn::ReadResult read = pgn::Read(games[static_cast<std::size_t>(chosen)]);
   if (!read.Ok) {
-    services_.Errors->ShowError(Utf8(read.Error));
+    services_.Errors->ShowError(ShownText(read.Error));
     return false;
   }
   ShowOpenedGame(read.Game, source);
@@ -99,7 +100,7 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
 void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   // The game was read whole and its moves found legal; the board checks them once more.
   if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves)) {
-    services_.Errors->ShowError(QStringLiteral("A partida não pôde ser posta no tabuleiro."));
+    services_.Errors->ShowError(tr("A partida não pôde ser posta no tabuleiro."));
     return;
   }
   openedGame_ = std::make_shared<const pgn::Game>(game);
@@ -111,7 +112,7 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   Edit2->clear();
   Edit3->clear();
   RefreshMoveList();
-  SetStatus(QStringLiteral("Abrindo Partida!"));
+  SetStatus(tr("Abrindo Partida!"));
   ChessBrd1->StartThinking();  // the computer moves now only if it is its turn
 }
 
@@ -119,11 +120,13 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
 
 QString TfrmPrin::PlayerName(bool white) const {
   if (!(white ? Computador1 : Computador2)->isChecked()) return QStringLiteral("Humano");
-  // The level's name without the item's explanation: "Grão-Mestre", not "Grão-Mestre (5 s...)".
-  for (const QAction* level : LevelItems())
-    if (level->isChecked())
-      return QStringLiteral("Zarquel (%1)")
-          .arg(QString(level->text()).remove(QLatin1Char('&')).section(QStringLiteral(" ("), 0, 0));
+  // The names in a game file are the same in every language of the menus: the level's name
+  // without the item's explanation ("Grão-Mestre", not "Grão-Mestre (5 s por lance)").
+  static const std::array<const char*, 6> kLevelNames = {"Principiante", "Novato", "Nível Médio",
+                                                         "Experiente",   "Mestre", "Grão-Mestre"};
+  const std::array<QAction*, 6> levels = LevelItems();
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i]->isChecked()) return QStringLiteral("Zarquel (%1)").arg(QString::fromUtf8(kLevelNames[i]));
   return QStringLiteral("Zarquel");
 }
 
@@ -144,11 +147,11 @@ void TfrmPrin::SalvarPartida1Click() {
   TFileDialog& dialog = *services_.SaveDialog1;
   SetUpGameDialog(dialog);
   // Never the opened file's name: it may hold many games, and this saves one.
-  dialog.FileName =
-      gameFolder_.isEmpty() ? kNewGameFileName : gameFolder_ + QLatin1Char('/') + kNewGameFileName;
+  const QString fileName = tr(kNewGameFileName);
+  dialog.FileName = gameFolder_.isEmpty() ? fileName : gameFolder_ + QLatin1Char('/') + fileName;
   if (!dialog.Execute()) return;
   gameFolder_ = QFileInfo(dialog.FileName).absolutePath();
-  SetStatus(QStringLiteral("Salvando a Partida!"));
+  SetStatus(tr("Salvando a Partida!"));
   const QString error = pgnfile::Write(dialog.FileName, pgn::Write(GameToSave()));
   if (!error.isEmpty()) services_.Errors->ShowError(error);
 }
@@ -158,32 +161,30 @@ void TfrmPrin::SalvarPartida1Click() {
 void TfrmPrin::CopiarPosicao1Click() {
   const fen::Setup setup = pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
   QApplication::clipboard()->setText(Utf8(fen::Write(setup)));
-  SetStatus(QStringLiteral("Posição copiada!"));
+  SetStatus(tr("Posição copiada!"));
 }
 
 void TfrmPrin::CopiarPartida1Click() {
   QApplication::clipboard()->setText(Utf8(pgn::Write(GameToSave())));
-  SetStatus(QStringLiteral("Partida copiada!"));
+  SetStatus(tr("Partida copiada!"));
 }
 
 void TfrmPrin::ColarPosicao1Click() {
   const std::string text = QApplication::clipboard()->text().toStdString();
   if (!LooksLikeFen(text)) {
-    OpenGameText(
-        text, QStringLiteral("Partida colada"),
-        QStringLiteral("A área de transferência não contém uma posição (FEN) nem uma partida (PGN)."));
+    OpenGameText(text, tr("Partida colada"),
+                 tr("A área de transferência não contém uma posição (FEN) nem uma partida (PGN)."));
     return;
   }
   const fen::ReadResult read = fen::Read(text);
   if (!read.Ok) {
-    const QString problem =
-        read.Variant ? QStringLiteral("Variante não suportada") : QStringLiteral("Posição inválida");
-    services_.Errors->ShowError(problem + QStringLiteral(": ") + Utf8(read.Error));
+    const QString problem = read.Variant ? tr("Variante não suportada") : tr("Posição inválida");
+    services_.Errors->ShowError(QStringLiteral("%1: %2").arg(problem, ShownText(read.Error)));
     return;
   }
   pgn::Game game;
   game.Start = read.Setup;
-  ShowOpenedGame(game, QStringLiteral("Posição colada"));
+  ShowOpenedGame(game, tr("Posição colada"));
 }
 
 // ---- Dropped files -------------------------------------------------------------------------------

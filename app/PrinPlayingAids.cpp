@@ -16,19 +16,20 @@ void TfrmPrin::createPlayingAids() {
     void (TfrmPrin::*handler)();
   };
   static const AidItem kAids[] = {
-      {&TfrmPrin::RealarltimoLance1, "RealarltimoLance1", "&Realçar Último Lance", true,
+      {&TfrmPrin::RealarltimoLance1, "RealarltimoLance1", QT_TR_NOOP("&Realçar Último Lance"), true,
        &TfrmPrin::RealarltimoLance1Click},
-      {&TfrmPrin::RealarXeque1, "RealarXeque1", "Realçar &Xeque", true, &TfrmPrin::RealarXeque1Click},
-      {&TfrmPrin::MostrarLancesVlidos1, "MostrarLancesVlidos1", "Mostrar Lances &Válidos", true,
+      {&TfrmPrin::RealarXeque1, "RealarXeque1", QT_TR_NOOP("Realçar &Xeque"), true,
+       &TfrmPrin::RealarXeque1Click},
+      {&TfrmPrin::MostrarLancesVlidos1, "MostrarLancesVlidos1", QT_TR_NOOP("Mostrar Lances &Válidos"), true,
        &TfrmPrin::MostrarLancesVlidos1Click},
-      {&TfrmPrin::PromoverSempreaDama1, "PromoverSempreaDama1", "Promover Sempre a &Dama", false,
+      {&TfrmPrin::PromoverSempreaDama1, "PromoverSempreaDama1", QT_TR_NOOP("Promover Sempre a &Dama"), false,
        &TfrmPrin::PromoverSempreaDama1Click},
   };
   // In their own group of "Opções", between the board's look and the music.
   QAction* musicGroup = Opes1->actions().at(Opes1->actions().indexOf(S1) - 1);
   Opes1->insertSeparator(musicGroup);
   for (const AidItem& aid : kAids) {
-    auto* item = new QAction(QString::fromUtf8(aid.caption), this);
+    auto* item = new QAction(tr(aid.caption), this);
     item->setObjectName(QLatin1String(aid.name));
     item->setCheckable(true);
     item->setChecked(aid.checked);

@@ -4,6 +4,7 @@
 // over either would take its place.
 
 #include <QFile>
+#include <QObject>  // QT_TRANSLATE_NOOP
 #include <QString>
 
 namespace regularfile {
@@ -16,7 +17,18 @@ QString OpenForReading(const QString& path, QFile& file);
 /// Returns an empty string, or the message for the error box.
 QString CheckReplaceable(const QString& path);
 
-/// The message for the error box: "<what> o arquivo "<path>": <reason>".
-QString Problem(const char* what, const QString& path, const QString& reason);
+/// The message for the error box: the pattern (marked for translation in the context
+/// "files") with the path for %1 and the reason for %2.
+QString Problem(const char* pattern, const QString& path, const QString& reason);
+
+/// The patterns the two game files share.
+inline const char* const kCannotOpen =
+    QT_TRANSLATE_NOOP("files", "Não foi possível abrir o arquivo \"%1\": %2");
+inline const char* const kCannotRead =
+    QT_TRANSLATE_NOOP("files", "Não foi possível ler o arquivo \"%1\": %2");
+inline const char* const kCannotCreate =
+    QT_TRANSLATE_NOOP("files", "Não foi possível criar o arquivo \"%1\": %2");
+inline const char* const kCannotWrite =
+    QT_TRANSLATE_NOOP("files", "Não foi possível gravar o arquivo \"%1\": %2");
 
 }  // namespace regularfile

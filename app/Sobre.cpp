@@ -19,23 +19,23 @@ constexpr int kTitlePixels = 40;
 
 // Four paragraphs: passing the program on, where to write, what else the project offers,
 // and where to find it.
-const char* const kAboutText =
-    "O Zarquel é um programa livre: pode ser copiado e\n"
-    "passado adiante à vontade, sem cobrança, desde que\n"
-    "junto com os seus sons e a sua música.\n"
-    "\n"
-    "Dúvidas, sugestões e relatos de defeitos são\n"
-    "bem-vindos no rastreador de problemas (issues)\n"
-    "do projeto, onde cada pedido é lido e respondido.\n"
-    "\n"
-    "Na página do projeto estão a versão mais recente do\n"
-    "Zarquel e todo o seu código-fonte, junto com outros\n"
-    "programas do mesmo pacote: o zarquel-engine, motor\n"
-    "de xadrez de linha de comando que conversa com\n"
-    "outras interfaces de xadrez, e as ferramentas que\n"
-    "desenham as peças e compõem os sons e a música.\n"
-    "\n"
-    "Endereço: o repositório do projeto (veja o README).\n";
+const char* const kAboutText = QT_TRANSLATE_NOOP("TfrmSobre",
+                                                 "O Zarquel é um programa livre: pode ser copiado e\n"
+                                                 "passado adiante à vontade, sem cobrança, desde que\n"
+                                                 "junto com os seus sons e a sua música.\n"
+                                                 "\n"
+                                                 "Dúvidas, sugestões e relatos de defeitos são\n"
+                                                 "bem-vindos no rastreador de problemas (issues)\n"
+                                                 "do projeto, onde cada pedido é lido e respondido.\n"
+                                                 "\n"
+                                                 "Na página do projeto estão a versão mais recente do\n"
+                                                 "Zarquel e todo o seu código-fonte, junto com outros\n"
+                                                 "programas do mesmo pacote: o zarquel-engine, motor\n"
+                                                 "de xadrez de linha de comando que conversa com\n"
+                                                 "outras interfaces de xadrez, e as ferramentas que\n"
+                                                 "desenham as peças e compõem os sons e a música.\n"
+                                                 "\n"
+                                                 "Endereço: o repositório do projeto (veja o README).\n");
 
 QLabel* TitleLabel(QWidget* parent, const QColor& color) {
   auto* label = new QLabel(QStringLiteral("Zarquel"), parent);
@@ -58,7 +58,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmSobre"));
-  setWindowTitle(QStringLiteral("Sobre o Produto"));
+  setWindowTitle(tr("Sobre o Produto"));
   setFont(WindowFont());
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -73,7 +73,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
   Label2 = TitleLabel(Panel1, palette().color(QPalette::WindowText));
   Panel1->Place(Label2, 10, 3, 211, 46);
 
-  Label3 = new QLabel(QStringLiteral("Versão 1.0.0.2 - Jogo de Xadrez"), Panel1);
+  Label3 = new QLabel(tr("Versão 1.0.0.2 - Jogo de Xadrez"), Panel1);
   Label3->setWordWrap(true);
   Panel1->Place(Label3, 12, 49, 204, 13);
 
@@ -88,7 +88,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
   Image1->setPixmap(QPixmap::fromImage(picture.ImageFor(devicePixelRatioF())));
   Image1->setGeometry(Panel2->FillRect());
 
-  Memo1 = new QPlainTextEdit(QString::fromUtf8(kAboutText), Panel1);
+  Memo1 = new QPlainTextEdit(tr(kAboutText), Panel1);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -96,7 +96,7 @@ TfrmSobre::TfrmSobre(QWidget* parent)
   Memo1->setFocusPolicy(Qt::ClickFocus);  // not reached by Tab
   Panel1->Place(Memo1, 10, 67, 295, 127);
 
-  Button1 = new QPushButton(QStringLiteral("Ok"), this);
+  Button1 = new QPushButton(tr("Ok"), this);
   Button1->setGeometry(176, 232, 115, 25);
   Button1->setCursor(Qt::PointingHandCursor);
   Button1->setDefault(true);  // Enter; Esc closes every dialog

@@ -1,5 +1,5 @@
-// Zarquel: starts the application, builds the main window (which creates the hidden about
-// window after it) and runs the message loop until the main window closes.
+// Zarquel: starts the application in the desktop's language, builds the main window (which creates the hidden
+// about window after it) and runs the message loop until the main window closes.
 #include <QApplication>
 #include <QSettings>
 #include <QTimer>
@@ -7,6 +7,7 @@
 #include "DesktopServices.h"
 #include "MediaPlayer.h"
 #include "Prin.h"
+#include "Translations.h"
 #include "WavePlayer.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Zarquel"));
   QApplication::setApplicationName(QStringLiteral("Zarquel"));
   QApplication::setDesktopFileName(QStringLiteral("zarquel"));
+  const TTranslations translations(QLocale::system().uiLanguages());  // before the windows are built
 
   TSoundEffectPlayer sounds;
   TFluidMediaPlayer music(TFluidMediaPlayer::Output::Device);

@@ -27,7 +27,7 @@ std::vector<std::string_view> Fields(std::string_view text) {
   return fields;
 }
 
-bool ReadPlacement(std::string_view field, rules::BoardArray& board, std::string& error) {
+bool ReadPlacement(std::string_view field, rules::BoardArray& board, Message& error) {
   int rank = 8, file = 1;
   bool shaped = true;  // every rank so far has exactly 8 squares, and there are at most 8 ranks
   for (const char c : field) {
@@ -41,14 +41,15 @@ bool ReadPlacement(std::string_view field, rules::BoardArray& board, std::string
       if (file <= 8) board[Slot(SquareAt(file, rank))] = c;
       ++file;
     } else {
-      error = std::string("caractere desconhecido \"") + c + "\" na disposição das peças";
+      error = Message::Of(CORE_TEXT("core", "caractere desconhecido \"%1\" na disposição das peças"),
+                          {Message::Verbatim(std::string(1, c))});
       return false;
     }
     shaped = shaped && file <= 9;
     if (!shaped) break;
   }
   if (!shaped || rank != 1 || file != 9) {
-    error = "a disposição das peças precisa de 8 linhas de 8 casas";
+    error = Message::Of(CORE_TEXT("core", "a disposição das peças precisa de 8 linhas de 8 casas"));
     return false;
   }
   return true;
@@ -73,8 +74,9 @@ bool ReadCastling(std::string_view field, ReadResult& result) {
       default:
         // Rook files name the castling of Chess960, where king and rooks start anywhere.
         result.Variant = (c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h');
-        result.Error = result.Variant ? "roque de Chess960 (\"" + std::string(field) + "\")"
-                                      : "direitos de roque inválidos: \"" + std::string(field) + "\"";
+        result.Error = Message::Of(result.Variant ? CORE_TEXT("core", "roque de Chess960 (\"%1\")")
+                                                  : CORE_TEXT("core", "direitos de roque inválidos: \"%1\""),
+                                   {Message::Verbatim(std::string(field))});
         return false;
     }
   }
@@ -86,15 +88,15 @@ bool ReadCount(std::string_view field, int lowest, int& count) {
   return problem == std::errc() && end == field.data() + field.size() && count >= lowest;
 }
 
-bool Fail(ReadResult& result, std::string error) {
-  result.Error = std::move(error);
+bool Fail(ReadResult& result, const char* pattern, std::string_view field = {}) {
+  result.Error = Message::Of(pattern, {Message::Verbatim(std::string(field))});
   return false;
 }
 
 bool ReadFields(const std::vector<std::string_view>& fields, ReadResult& result) {
   rules::Position& position = result.Setup.Position;
-  if (fields.empty()) return Fail(result, "o texto está vazio");
-  if (fields.size() > 6) return Fail(result, "há mais de seis campos");
+  if (fields.empty()) return Fail(result, CORE_TEXT("core", "o texto está vazio"));
+  if (fields.size() > 6) return Fail(result, CORE_TEXT("core", "há mais de seis campos"));
   position.Board.fill(' ');
   position.Board[0] = '_';
   position.Board[65] = '\0';
@@ -103,7 +105,7 @@ bool ReadFields(const std::vector<std::string_view>& fields, ReadResult& result)
 
   const std::string_view side = fields.size() > 1 ? fields[1] : "w";
   if (side != "w" && side != "b" && side != "W" && side != "B")
-    return Fail(result, "a vez de jogar deve ser \"w\" ou \"b\", não \"" + std::string(side) + "\"");
+    return Fail(result, CORE_TEXT("core", "a vez de jogar deve ser \"w\" ou \"b\", não \"%1\""), side);
   position.WhiteToMove = side == "w" || side == "W";
 
   if (fields.size() > 2 && !ReadCastling(fields[2], result)) return false;
@@ -112,15 +114,15 @@ bool ReadFields(const std::vector<std::string_view>& fields, ReadResult& result)
   if (enPassant != "-") {
     const bool named = enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' &&
                        (enPassant[1] == '3' || enPassant[1] == '6');
-    if (!named) return Fail(result, "casa de en passant inválida: \"" + std::string(enPassant) + "\"");
+    if (!named) return Fail(result, CORE_TEXT("core", "casa de en passant inválida: \"%1\""), enPassant);
     position.EnPassant = SquareAt(enPassant[0] - 'a' + 1, enPassant[1] - '0');
   }
 
   // Some programs write 0 for the move number of a set-up position: it means the first move.
   if (fields.size() > 4 && !ReadCount(fields[4], 0, result.Setup.HalfMoveClock))
-    return Fail(result, "contagem de meios-lances inválida: \"" + std::string(fields[4]) + "\"");
+    return Fail(result, CORE_TEXT("core", "contagem de meios-lances inválida: \"%1\""), fields[4]);
   if (fields.size() > 5 && !ReadCount(fields[5], 0, result.Setup.FullMoveNumber))
-    return Fail(result, "número do lance inválido: \"" + std::string(fields[5]) + "\"");
+    return Fail(result, CORE_TEXT("core", "número do lance inválido: \"%1\""), fields[5]);
   if (result.Setup.FullMoveNumber == 0) result.Setup.FullMoveNumber = 1;
   return true;
 }
@@ -188,11 +190,11 @@ ReadResult Read(std::string_view text) {
   ReadResult result;
   if (!ReadFields(Fields(text), result)) return result;
   result.Error = ImpossibilityOf(result.Setup.Position);
-  result.Ok = result.Error.empty();
+  result.Ok = result.Error.Empty();
   return result;
 }
 
-std::string ImpossibilityOf(const rules::Position& position) {
+Message ImpossibilityOf(const rules::Position& position) {
   std::array<int, 128> count{};
   bool pawnOnEdge = false;
   for (int n = 1; n <= kSquareCount; ++n) {
@@ -206,14 +208,17 @@ std::string ImpossibilityOf(const rules::Position& position) {
     for (const char c : kPieceLetters.substr(white ? 0 : 6, 6)) total += count[static_cast<unsigned char>(c)];
     return total;
   };
-  if (count['K'] != 1 || count['k'] != 1) return "cada lado precisa de exatamente um rei";
-  if (pawnOnEdge) return "há um peão na primeira ou na última linha";
+  if (count['K'] != 1 || count['k'] != 1)
+    return Message::Of(CORE_TEXT("core", "cada lado precisa de exatamente um rei"));
+  if (pawnOnEdge) return Message::Of(CORE_TEXT("core", "há um peão na primeira ou na última linha"));
   if (count['P'] > 8 || count['p'] > 8 || pieces(true) > 16 || pieces(false) > 16)
-    return "um lado tem mais de 8 peões ou mais de 16 peças";
+    return Message::Of(CORE_TEXT("core", "um lado tem mais de 8 peões ou mais de 16 peças"));
   if (rules::KingAttacked(position.Board, !position.WhiteToMove))
-    return "o rei do lado que não tem a vez está em xeque";
-  if (!CastlingHasItsPieces(position)) return "há direito de roque sem o rei e a torre nas casas iniciais";
-  if (!EnPassantIsPossible(position)) return "a casa de en passant não segue um avanço duplo de peão";
+    return Message::Of(CORE_TEXT("core", "o rei do lado que não tem a vez está em xeque"));
+  if (!CastlingHasItsPieces(position))
+    return Message::Of(CORE_TEXT("core", "há direito de roque sem o rei e a torre nas casas iniciais"));
+  if (!EnPassantIsPossible(position))
+    return Message::Of(CORE_TEXT("core", "a casa de en passant não segue um avanço duplo de peão"));
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Message.h"
 #include "MoveRules.h"
 
 namespace fen {
@@ -25,8 +26,8 @@ std::string Write(const Setup& setup);
 struct ReadResult {
   bool Ok = false;
   fen::Setup Setup;
-  /// When not Ok: why, in words for the user (Portuguese, starting in lower case).
-  std::string Error;
+  /// When not Ok: why, in words for the user (starting in lower case).
+  Message Error;
   /// When not Ok: the text describes a position of another game (castling of Chess960).
   bool Variant = false;
 };
@@ -35,7 +36,7 @@ struct ReadResult {
 /// and counter fields. A position that cannot arise in play is refused with the reason.
 ReadResult Read(std::string_view text);
 
-/// The reason a position cannot arise in play, or an empty text when it can.
-std::string ImpossibilityOf(const rules::Position& position);
+/// The reason a position cannot arise in play, or no message when it can.
+Message ImpossibilityOf(const rules::Position& position);
 
 }  // namespace fen

@@ -52,7 +52,7 @@ struct ReadResult {
   pgn::Game Game;
   /// When not Ok: the message for the user, naming the game, the move number and the move
   /// text ("Lance ilegal no jogo 3, lance 14: Nxe5").
-  std::string Error;
+  Message Error;
 };
 
 /// Reads the moves of one game: the main line only (variations are skipped), with comments,
@@ -64,7 +64,7 @@ ReadResult Read(const GameText& text);
 /// Every game of a text, or the error of the first game that cannot be read.
 struct FileResult {
   std::vector<Game> Games;
-  std::string Error;
+  Message Error;
 };
 FileResult ReadAll(std::string_view text);
 

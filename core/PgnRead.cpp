@@ -34,14 +34,14 @@ std::string_view WithoutMoveNumber(std::string_view word) {
   return word;
 }
 
-std::string ReadingError(san::Reading reading) {
+Message ReadingError(san::Reading reading) {
   switch (reading) {
     case san::Reading::Illegal:
-      return "Lance ilegal";
+      return Message::Of(CORE_TEXT("core", "Lance ilegal"));
     case san::Reading::Ambiguous:
-      return "Lance ambíguo";
+      return Message::Of(CORE_TEXT("core", "Lance ambíguo"));
     default:
-      return "Lance não reconhecido";
+      return Message::Of(CORE_TEXT("core", "Lance não reconhecido"));
   }
 }
 
@@ -73,20 +73,25 @@ class GameReader {
  private:
   /// The message names the game, and the move when there is one: "Lance ilegal no jogo 3,
   /// lance 14: Nxe5".
-  bool Fail(std::string_view problem, std::string_view detail, int moveNumber = 0) {
-    result_.Error = std::string(problem) + " no jogo " + std::to_string(text_.Number);
-    if (moveNumber > 0) result_.Error += ", lance " + std::to_string(moveNumber);
-    result_.Error += ": " + std::string(detail);
+  bool Fail(Message problem, Message detail, int moveNumber = 0) {
+    Message game = Message::Verbatim(std::to_string(text_.Number));
+    result_.Error = moveNumber > 0
+                        ? Message::Of(CORE_TEXT("core", "%1 no jogo %2, lance %3: %4"),
+                                      {std::move(problem), std::move(game),
+                                       Message::Verbatim(std::to_string(moveNumber)), std::move(detail)})
+                        : Message::Of(CORE_TEXT("core", "%1 no jogo %2: %3"),
+                                      {std::move(problem), std::move(game), std::move(detail)});
     return false;
   }
 
   bool ReadStart() {
     const std::string variant = TagValue(text_.Tags, "Variant");
-    if (!IsStandardVariant(variant)) return Fail("Variante não suportada", variant);
+    const Message unsupported = Message::Of(CORE_TEXT("core", "Variante não suportada"));
+    if (!IsStandardVariant(variant)) return Fail(unsupported, Message::Verbatim(variant));
     if (!HasTag(text_.Tags, "FEN")) return true;
     const fen::ReadResult start = fen::Read(TagValue(text_.Tags, "FEN"));
-    if (start.Variant) return Fail("Variante não suportada", start.Error);
-    if (!start.Ok) return Fail("Posição inicial inválida", start.Error);
+    if (start.Variant) return Fail(unsupported, start.Error);
+    if (!start.Ok) return Fail(Message::Of(CORE_TEXT("core", "Posição inicial inválida")), start.Error);
     result_.Game.Start = start.Setup;
     return true;
   }
@@ -97,7 +102,8 @@ class GameReader {
     if (reading != san::Reading::Legal) {
       const fen::Setup& start = result_.Game.Start;
       const std::size_t ply = result_.Game.Moves.size() + (start.Position.WhiteToMove ? 0 : 1);
-      return Fail(ReadingError(reading), text, start.FullMoveNumber + static_cast<int>(ply / 2));
+      return Fail(ReadingError(reading), Message::Verbatim(std::string(text)),
+                  start.FullMoveNumber + static_cast<int>(ply / 2));
     }
     rules::Play(position_, move);
     result_.Game.Moves.push_back(move);

@@ -66,7 +66,8 @@ bool TQtFileDialog::Execute() {
       return true;
     }
     QMessageBox::warning(parent, QApplication::applicationName(),
-                         QStringLiteral("A pasta \"%1\" não existe: escolha uma pasta existente.")
+                         QCoreApplication::translate(
+                             "TQtFileDialog", "A pasta \"%1\" não existe: escolha uma pasta existente.")
                              .arg(QDir::toNativeSeparators(file.absolutePath())));
   }
 }

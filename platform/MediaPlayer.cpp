@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
@@ -14,7 +15,9 @@
 
 namespace {
 
-QString NotOpen() { return QStringLiteral("O tocador de música não está aberto."); }
+QString NotOpen() {
+  return QCoreApplication::translate("TFluidMediaPlayer", "O tocador de música não está aberto.");
+}
 
 /// Samples quieter than this (about -80 dB of full scale, a few steps of a 16-bit output)
 /// are silence.
@@ -66,12 +69,14 @@ QString TFluidMediaPlayer::Open() {
   Close();
   const QString path = platform::FindDataFile(FileName);
   if (path.isEmpty()) {
-    return QStringLiteral("Não foi possível abrir a música \"%1\": o arquivo não foi encontrado.")
+    return QCoreApplication::translate(
+               "TFluidMediaPlayer", "Não foi possível abrir a música \"%1\": o arquivo não foi encontrado.")
         .arg(FileName);
   }
   const QByteArray nativePath = QFile::encodeName(path);
   if (!fluid_is_midifile(nativePath.constData())) {
-    return QStringLiteral("Não foi possível abrir a música \"%1\": não é um arquivo MIDI.")
+    return QCoreApplication::translate("TFluidMediaPlayer",
+                                       "Não foi possível abrir a música \"%1\": não é um arquivo MIDI.")
         .arg(QDir::toNativeSeparators(path));
   }
   QString soundFont;
@@ -82,7 +87,8 @@ QString TFluidMediaPlayer::Open() {
     }
   }
   if (soundFont.isEmpty()) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TFluidMediaPlayer",
                "Não foi possível abrir a música: nenhum banco de sons General MIDI foi encontrado (%1).")
         .arg(soundFonts_.join(QStringLiteral(", ")));
   }
@@ -102,13 +108,16 @@ QString TFluidMediaPlayer::Open() {
   synth_ = new_fluid_synth(settings_);
   if (!synth_ || fluid_synth_sfload(synth_, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
     Close();
-    return QStringLiteral("Não foi possível abrir a música: o banco de sons \"%1\" não pôde ser carregado.")
+    return QCoreApplication::translate(
+               "TFluidMediaPlayer",
+               "Não foi possível abrir a música: o banco de sons \"%1\" não pôde ser carregado.")
         .arg(soundFont);
   }
   player_ = new_fluid_player(synth_);
   if (!player_ || fluid_player_add(player_, nativePath.constData()) != FLUID_OK) {
     Close();
-    return QStringLiteral("Não foi possível abrir a música \"%1\".").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("TFluidMediaPlayer", "Não foi possível abrir a música \"%1\".")
+        .arg(QDir::toNativeSeparators(path));
   }
 
   return {};
@@ -123,7 +132,8 @@ QString TFluidMediaPlayer::HoldOutput() {
       if (driver_) break;
     }
     if (!driver_)
-      return QStringLiteral("Não foi possível tocar a música: nenhum dispositivo de som está disponível.");
+      return QCoreApplication::translate(
+          "TFluidMediaPlayer", "Não foi possível tocar a música: nenhum dispositivo de som está disponível.");
   }
   FOutputHeld = true;
   return {};
@@ -159,7 +169,8 @@ QString TFluidMediaPlayer::Play() {
   report_ = Notify;
   if (fluid_player_play(player_) != FLUID_OK) {
     report_ = false;
-    return QStringLiteral("Não foi possível tocar a música \"%1\".").arg(FileName);
+    return QCoreApplication::translate("TFluidMediaPlayer", "Não foi possível tocar a música \"%1\".")
+        .arg(FileName);
   }
   // Set once the player is playing, so the audio thread cannot take the state before the
   // request for the end of the last playback.

@@ -1,6 +1,7 @@
 #include "Printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -16,9 +17,12 @@ namespace {
 constexpr double kDesignDpi = 96.0;
 
 QString Unavailable() {
-  return QStringLiteral("Não foi possível imprimir: a impressora não está disponível.");
+  return QCoreApplication::translate("TQtPrinter",
+                                     "Não foi possível imprimir: a impressora não está disponível.");
 }
-QString Refused() { return QStringLiteral("Não foi possível imprimir: a impressão foi recusada."); }
+QString Refused() {
+  return QCoreApplication::translate("TQtPrinter", "Não foi possível imprimir: a impressão foi recusada.");
+}
 
 /// The font a document prints in. One sized in screen pixels keeps the size it has on a
 /// screen of the design resolution, as the printed window does: taken as printer pixels, the
@@ -94,6 +98,6 @@ QString TQtPrinter::PrintWidget(QWidget& widget) {
 
 void TQtPrinter::Setup(QWidget* parent) {
   QPrintDialog dialog(&FPrinter, parent);
-  dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
+  dialog.setWindowTitle(QCoreApplication::translate("TQtPrinter", "Configurar Impressão"));
   dialog.exec();  // confirmed or cancelled, the printer holds what is to be used
 }

@@ -42,7 +42,7 @@ void ReadTenThousandGames(benchmark::State& state) {
   const GameFile& file = TenThousandGames();
   for (auto _ : state) {
     const pgn::FileResult read = pgn::ReadAll(file.Text);
-    if (read.Games.size() != kGames) state.SkipWithError(read.Error.c_str());
+    if (read.Games.size() != kGames) state.SkipWithError(read.Error.Text().c_str());
     benchmark::DoNotOptimize(read.Games.data());
   }
   state.counters["games_per_s"] = benchmark::Counter(kGames, benchmark::Counter::kIsIterationInvariantRate);

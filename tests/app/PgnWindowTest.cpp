@@ -121,7 +121,7 @@ TEST_F(PgnWindowTest, ASavedGameReadsBackWithThePlayersAndTheDate) {
   QFile saved(SaveDialog.Answer);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const pgn::FileResult file = pgn::ReadAll(saved.readAll().toStdString());
-  ASSERT_EQ(file.Error, "");
+  ASSERT_EQ(file.Error.Text(), "");
   ASSERT_EQ(file.Games.size(), 1u);
   const pgn::Game& game = file.Games[0];
   EXPECT_EQ(pgn::TagValue(game.Tags, "White"), "Zarquel (Mestre)");

@@ -77,7 +77,7 @@ const MenuItemRow kMenuItems[] = {
     {"Retroceder1", "&Voltar", Qt::Key_F11},
     {"Avanar1", "&Avançar", Qt::Key_F12},
     {"Sair1", "&Sair", Qt::CTRL | Qt::Key_S},
-    {"NvelMdio1", "&Ní&vel Médio", {}},
+    {"NvelMdio1", "Ní&vel Médio", {}},
     {"N3Dimenso1", "&3ª Dimensão", {}},
     {"S1", "&Música", Qt::CTRL | Qt::Key_M},
     {"GraoMestre1", "&Grão-Mestre (5 s por lance)", {}},

@@ -44,7 +44,7 @@ class FenLenience : public ::testing::TestWithParam<LenientCase> {};
 
 TEST_P(FenLenience, ReadsWhatOthersWrite) {
   const fen::ReadResult read = fen::Read(GetParam().text);
-  ASSERT_TRUE(read.Ok) << read.Error;
+  ASSERT_TRUE(read.Ok) << read.Error.Text();
   EXPECT_EQ(fen::Write(read.Setup), GetParam().written);
 }
 
@@ -91,7 +91,7 @@ TEST_P(FenRefusal, GivesTheReason) {
   const fen::ReadResult read = fen::Read(GetParam().text);
   EXPECT_FALSE(read.Ok);
   EXPECT_FALSE(read.Variant);
-  EXPECT_EQ(read.Error, GetParam().error);
+  EXPECT_EQ(read.Error.Text(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FenRefusal, ::testing::ValuesIn(kRefusedCases), RowName{});
@@ -100,7 +100,7 @@ TEST(FenReading, RefusesChess960CastlingAsAVariant) {
   const fen::ReadResult read = fen::Read("rk2r3/8/8/8/8/8/8/RK2R3 w EAea - 0 1");
   EXPECT_FALSE(read.Ok);
   EXPECT_TRUE(read.Variant);
-  EXPECT_EQ(read.Error, "roque de Chess960 (\"EAea\")");
+  EXPECT_EQ(read.Error.Text(), "roque de Chess960 (\"EAea\")");
 }
 
 TEST(FenRoundTrip, EveryPositionOfRandomGamesReadsBackTheSame) {
@@ -111,7 +111,7 @@ TEST(FenRoundTrip, EveryPositionOfRandomGamesReadsBackTheSame) {
       const fen::Setup setup = pgn::SetupAfter(game, ply);
       const std::string text = fen::Write(setup);
       const fen::ReadResult read = fen::Read(text);
-      ASSERT_TRUE(read.Ok) << text << ": " << read.Error;
+      ASSERT_TRUE(read.Ok) << text << ": " << read.Error.Text();
       ASSERT_EQ(read.Setup, setup) << text;
     }
   }

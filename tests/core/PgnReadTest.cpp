@@ -76,7 +76,7 @@ class PgnFiles : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(PgnFiles, ReadsEveryGameWhole) {
   const pgn::FileResult file = pgn::ReadAll(GetParam().text);
-  ASSERT_EQ(file.Error, "");
+  ASSERT_EQ(file.Error.Text(), "");
   const std::vector<ExpectedGame>& expected = GetParam().games;
   ASSERT_EQ(file.Games.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -125,7 +125,7 @@ class PgnErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(PgnErrors, NameTheGameTheMoveAndItsText) {
   const pgn::FileResult file = pgn::ReadAll(GetParam().text);
-  EXPECT_EQ(file.Error, GetParam().error);
+  EXPECT_EQ(file.Error.Text(), GetParam().error);
   EXPECT_TRUE(file.Games.empty());
 }
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PgnErrors, ::testing::ValuesIn(kErrorCases), Row
 TEST(PgnErrors, StandardVariantNamesAreNoVariant) {
   for (const char* variant : {"Standard", "chess", ""}) {
     const pgn::FileResult file = pgn::ReadAll(std::string("[Variant \"") + variant + "\"]\n1. e4 *");
-    EXPECT_EQ(file.Error, "") << variant;
+    EXPECT_EQ(file.Error.Text(), "") << variant;
   }
 }
 

@@ -87,7 +87,7 @@ TEST(PgnRoundTrip, RandomGamesReadBackTheSame) {
     games.push_back(std::move(game));
   }
   const pgn::FileResult read = pgn::ReadAll(file);
-  ASSERT_EQ(read.Error, "");
+  ASSERT_EQ(read.Error.Text(), "");
   ASSERT_EQ(read.Games.size(), games.size());
   for (std::size_t g = 0; g < games.size(); ++g) {
     const pgn::Game& written = games[g];

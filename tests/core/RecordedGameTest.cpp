@@ -12,7 +12,7 @@ namespace {
 
 pgn::Game ReadOne(const std::string& text) {
   pgn::FileResult file = pgn::ReadAll(text);
-  EXPECT_EQ(file.Error, "");
+  EXPECT_EQ(file.Error.Text(), "");
   EXPECT_EQ(file.Games.size(), 1u);
   return file.Games.empty() ? pgn::Game{} : file.Games.front();
 }

@@ -12,7 +12,7 @@ namespace {
 
 rules::Position At(const char* text) {
   const fen::ReadResult read = fen::Read(text);
-  EXPECT_TRUE(read.Ok) << text << ": " << read.Error;
+  EXPECT_TRUE(read.Ok) << text << ": " << read.Error.Text();
   return read.Setup.Position;
 }
 

@@ -1,5 +1,6 @@
 // Renders the main window at the start of a game, during a game and at a mate, and the
-// about window, into PNG files, for the documentation: zarquel-window-shots <output folder>.
+// about window, into PNG files, for the documentation: zarquel-window-shots <output folder>
+// [language], the language as the desktop names it ("en"; Portuguese when none is given).
 // Runs on any platform plugin; the offscreen one needs no display.
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "MediaPlayer.h"
 #include "Prin.h"
 #include "Sobre.h"
+#include "Translations.h"
 #include "WavePlayer.h"
 
 namespace {
@@ -52,6 +54,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zarquel"));
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const TTranslations translations(argc > 2 ? QStringList{QString::fromLocal8Bit(argv[2])} : QStringList());
   TSilence silence;
   TNoMusic music;
   TDesktopServices services(silence, music);

@@ -1,0 +1,31 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+#include "DataFiles.h"
+
+TTranslations::TTranslations(const QStringList& languages) {
+  for (const QString& name : languages) {
+    const QLocale language(name);
+    // Portuguese is the sources' own; the "C" locale of a bare environment names no language.
+    if (language.language() == QLocale::Portuguese || language.language() == QLocale::C) break;
+    if (own_.load(language, QStringLiteral("zarquel"), QStringLiteral("_"), Folder())) {
+      QCoreApplication::installTranslator(&own_);
+      language_ = QLocale(own_.language()).language();
+      break;
+    }
+  }
+  const QLocale shown =
+      language_ == QLocale::Portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale(language_);
+  if (qt_.load(shown, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qt_);
+}
+
+TTranslations::~TTranslations() {
+  QCoreApplication::removeTranslator(&qt_);
+  QCoreApplication::removeTranslator(&own_);
+}
+
+QString TTranslations::Folder() { return platform::InstalledDataDir() + QStringLiteral("/translations"); }

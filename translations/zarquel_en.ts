@@ -1,0 +1,690 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TFluidMediaPlayer</name>
+    <message>
+        <source>O tocador de música não está aberto.</source>
+        <translation>The music player is not open.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a música &quot;%1&quot;: o arquivo não foi encontrado.</source>
+        <translation>Could not open the music &quot;%1&quot;: the file was not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a música &quot;%1&quot;: não é um arquivo MIDI.</source>
+        <translation>Could not open the music &quot;%1&quot;: it is not a MIDI file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a música: nenhum banco de sons General MIDI foi encontrado (%1).</source>
+        <translation>Could not open the music: no General MIDI sound bank was found (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a música: o banco de sons &quot;%1&quot; não pôde ser carregado.</source>
+        <translation>Could not open the music: the sound bank &quot;%1&quot; could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a música &quot;%1&quot;.</source>
+        <translation>Could not open the music &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível tocar a música: nenhum dispositivo de som está disponível.</source>
+        <translation>Could not play the music: no sound device is available.</translation>
+    </message>
+    <message>
+        <source>Não foi possível tocar a música &quot;%1&quot;.</source>
+        <translation>Could not play the music &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TGameListDialog</name>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Brancas</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pretas</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Evento</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Abrir Partida</source>
+        <translation>Open Game</translation>
+    </message>
+    <message>
+        <source>Nome, evento, data ou resultado</source>
+        <translation>Name, event, date or result</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Partidas do arquivo</source>
+        <translation>Games in the file</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>%1 partidas no arquivo</source>
+        <translation>%1 games in the file</translation>
+    </message>
+    <message>
+        <source>%1 de %2 partidas</source>
+        <translation>%1 of %2 games</translation>
+    </message>
+</context>
+<context>
+    <name>TQtFileDialog</name>
+    <message>
+        <source>A pasta &quot;%1&quot; não existe: escolha uma pasta existente.</source>
+        <translation>The folder &quot;%1&quot; does not exist: choose an existing folder.</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrinter</name>
+    <message>
+        <source>Não foi possível imprimir: a impressora não está disponível.</source>
+        <translation>Could not print: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir: a impressão foi recusada.</source>
+        <translation>Could not print: the print job was refused.</translation>
+    </message>
+    <message>
+        <source>Configurar Impressão</source>
+        <translation>Print Setup</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrin</name>
+    <message>
+        <source>Zarquel - Novo Jogo</source>
+        <translation>Zarquel - New Game</translation>
+    </message>
+    <message>
+        <source>Desenvolvimento do Jogo</source>
+        <translation>Course of the Game</translation>
+    </message>
+    <message>
+        <source>Iniciando o Jogo!</source>
+        <translation>Starting the game!</translation>
+    </message>
+    <message>
+        <source>Tabuleiro</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Voltar jogada</source>
+        <translation>Take back a move</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Parar de pensar</source>
+        <translation>Stop thinking</translation>
+    </message>
+    <message>
+        <source>&amp;Avançar</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Avançar jogada</source>
+        <translation>Replay the next move</translation>
+    </message>
+    <message>
+        <source>P&amp;ensar</source>
+        <translation>&amp;Think</translation>
+    </message>
+    <message>
+        <source>Pensa próxima jogada</source>
+        <translation>Think of the next move</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Novo jogo</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime listagem do jogo</source>
+        <translation>Print the list of moves</translation>
+    </message>
+    <message>
+        <source>Arquivo Righ Text (*.rtf)|*.rtf|Todos Arquivos (*.*)|*.*</source>
+        <translation>Rich Text File (*.rtf)|*.rtf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Salvando o Jogo!</source>
+        <translation>Saving the game!</translation>
+    </message>
+    <message>
+        <source>Abrindo Jogo existente!</source>
+        <translation>Opening a saved game!</translation>
+    </message>
+    <message>
+        <source>Jogo paralisado!</source>
+        <translation>Game stopped!</translation>
+    </message>
+    <message>
+        <source>Jogo em andamento!</source>
+        <translation>Game in progress!</translation>
+    </message>
+    <message>
+        <source>Peça capturada!</source>
+        <translation>Piece captured!</translation>
+    </message>
+    <message>
+        <source>Peão Promovido!</source>
+        <translation>Pawn promoted!</translation>
+    </message>
+    <message>
+        <source>Xeque!</source>
+        <translation>Check!</translation>
+    </message>
+    <message>
+        <source>Xeque Mate! Tempo: %1 hs</source>
+        <translation>Checkmate! Time: %1</translation>
+    </message>
+    <message>
+        <source>Jogo empatado! - Tempo: %1 hs</source>
+        <translation>Draw! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Lance ilegal!</source>
+        <translation>Illegal move!</translation>
+    </message>
+    <message>
+        <source>&amp;Novo Jogo</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>A&amp;brir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Salva&amp;r</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar Co&amp;mo</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>Abrir Par&amp;tida...</source>
+        <translation>Open &amp;Game...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;lvar Partida...</source>
+        <translation>Save Ga&amp;me...</translation>
+    </message>
+    <message>
+        <source>Copiar P&amp;osição (FEN)</source>
+        <translation>&amp;Copy Position (FEN)</translation>
+    </message>
+    <message>
+        <source>Colar Posição (F&amp;EN)</source>
+        <translation>Paste Position (F&amp;EN)</translation>
+    </message>
+    <message>
+        <source>Copiar Partida (P&amp;GN)</source>
+        <translation>Cop&amp;y Game (PGN)</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar Impressão</source>
+        <translation>Print &amp;Setup</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir Listagem</source>
+        <translation>Print &amp;List of Moves</translation>
+    </message>
+    <message>
+        <source>Imprimir &amp;Formulário</source>
+        <translation>Print &amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Parar de Pensar</source>
+        <translation>S&amp;top Thinking</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>Cont&amp;inue</translation>
+    </message>
+    <message>
+        <source>Sobre o Pro&amp;duto</source>
+        <translation>Abo&amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Principiante</source>
+        <translation>&amp;Beginner</translation>
+    </message>
+    <message>
+        <source>&amp;Novato</source>
+        <translation>&amp;Novice</translation>
+    </message>
+    <message>
+        <source>Ní&amp;vel Médio</source>
+        <translation>&amp;Intermediate</translation>
+    </message>
+    <message>
+        <source>&amp;Experiente</source>
+        <translation>&amp;Experienced</translation>
+    </message>
+    <message>
+        <source>&amp;Mestre</source>
+        <translation>&amp;Master</translation>
+    </message>
+    <message>
+        <source>&amp;Grão-Mestre (5 s por lance)</source>
+        <translation>&amp;Grandmaster (5 s a move)</translation>
+    </message>
+    <message>
+        <source>&amp;Humano</source>
+        <translation>&amp;Human</translation>
+    </message>
+    <message>
+        <source>&amp;Computador</source>
+        <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;3ª Dimensão</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Tamanho Pequeno</source>
+        <translation>&amp;Small Size</translation>
+    </message>
+    <message>
+        <source>C&amp;oordenadas</source>
+        <translation>&amp;Coordinates</translation>
+    </message>
+    <message>
+        <source>&amp;Linhas de Borda</source>
+        <translation>Border &amp;Lines</translation>
+    </message>
+    <message>
+        <source>Brancas em &amp;Cima</source>
+        <translation>White on &amp;Top</translation>
+    </message>
+    <message>
+        <source>&amp;Música</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>&amp;Jogo</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nível</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Opções</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Peças &amp;Brancas</source>
+        <translation>&amp;White Pieces</translation>
+    </message>
+    <message>
+        <source>Peças &amp;Pretas</source>
+        <translation>&amp;Black Pieces</translation>
+    </message>
+    <message>
+        <source>&amp;Tipos de Peças</source>
+        <translation>Piece &amp;Styles</translation>
+    </message>
+    <message>
+        <source>Partidas PGN (*.pgn)|*.pgn|Todos os arquivos (*.*)|*.*</source>
+        <translation>PGN Games (*.pgn)|*.pgn|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>partida.pgn</source>
+        <translation>game.pgn</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; não contém nenhuma partida.</source>
+        <translation>The file &quot;%1&quot; holds no game.</translation>
+    </message>
+    <message>
+        <source>A partida não pôde ser posta no tabuleiro.</source>
+        <translation>The game could not be set up on the board.</translation>
+    </message>
+    <message>
+        <source>Abrindo Partida!</source>
+        <translation>Opening the game!</translation>
+    </message>
+    <message>
+        <source>Salvando a Partida!</source>
+        <translation>Saving the game record!</translation>
+    </message>
+    <message>
+        <source>Posição copiada!</source>
+        <translation>Position copied!</translation>
+    </message>
+    <message>
+        <source>Partida copiada!</source>
+        <translation>Game copied!</translation>
+    </message>
+    <message>
+        <source>Partida colada</source>
+        <translation>Pasted game</translation>
+    </message>
+    <message>
+        <source>A área de transferência não contém uma posição (FEN) nem uma partida (PGN).</source>
+        <translation>The clipboard holds neither a position (FEN) nor a game (PGN).</translation>
+    </message>
+    <message>
+        <source>Variante não suportada</source>
+        <translation>Unsupported variant</translation>
+    </message>
+    <message>
+        <source>Posição inválida</source>
+        <translation>Invalid position</translation>
+    </message>
+    <message>
+        <source>Posição colada</source>
+        <translation>Pasted position</translation>
+    </message>
+    <message>
+        <source>&amp;Realçar Último Lance</source>
+        <translation>&amp;Highlight Last Move</translation>
+    </message>
+    <message>
+        <source>Realçar &amp;Xeque</source>
+        <translation>Highlight Chec&amp;k</translation>
+    </message>
+    <message>
+        <source>Mostrar Lances &amp;Válidos</source>
+        <translation>Show Legal Mo&amp;ves</translation>
+    </message>
+    <message>
+        <source>Promover Sempre a &amp;Dama</source>
+        <translation>Always Promote to &amp;Queen</translation>
+    </message>
+    <message>
+        <source>Lance atual</source>
+        <translation>Current move</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSobre</name>
+    <message>
+        <source>O Zarquel é um programa livre: pode ser copiado e
+passado adiante à vontade, sem cobrança, desde que
+junto com os seus sons e a sua música.
+
+Dúvidas, sugestões e relatos de defeitos são
+bem-vindos no rastreador de problemas (issues)
+do projeto, onde cada pedido é lido e respondido.
+
+Na página do projeto estão a versão mais recente do
+Zarquel e todo o seu código-fonte, junto com outros
+programas do mesmo pacote: o zarquel-engine, motor
+de xadrez de linha de comando que conversa com
+outras interfaces de xadrez, e as ferramentas que
+desenham as peças e compõem os sons e a música.
+
+Endereço: o repositório do projeto (veja o README).
+</source>
+        <translation>Zarquel is free software: it may be copied and
+passed on freely, at no charge, as long as it
+goes together with its sounds and its music.
+
+Questions, suggestions and bug reports are
+welcome in the project&apos;s issue tracker, where
+every request is read and answered.
+
+The project&apos;s page has the latest version of
+Zarquel and all of its source code, together
+with the other programs of the same package:
+zarquel-engine, a command-line chess engine
+that talks to other chess interfaces, and the
+tools that draw the pieces and compose the
+sounds and the music.
+
+Address: the project&apos;s repository (see the README).
+</translation>
+    </message>
+    <message>
+        <source>Sobre o Produto</source>
+        <translation>About Zarquel</translation>
+    </message>
+    <message>
+        <source>Versão 1.0.0.2 - Jogo de Xadrez</source>
+        <translation>Version 1.0.0.2 - Chess Game</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>boardtext</name>
+    <message>
+        <source>peão</source>
+        <translation>pawn</translation>
+    </message>
+    <message>
+        <source>cavalo</source>
+        <translation>knight</translation>
+    </message>
+    <message>
+        <source>bispo</source>
+        <translation>bishop</translation>
+    </message>
+    <message>
+        <source>torre</source>
+        <translation>rook</translation>
+    </message>
+    <message>
+        <source>dama</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>rei</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>branca</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>branco</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>preta</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>preto</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A piece and its colour, &quot;peão branco&quot;; a language may put the colour first.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A square&apos;s name and what stands on it, &quot;e4, peão branco&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, promover a %2</source>
+        <translation>%1, promote to %2</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>caractere desconhecido &quot;%1&quot; na disposição das peças</source>
+        <translation>unknown character &quot;%1&quot; in the piece placement</translation>
+    </message>
+    <message>
+        <source>a disposição das peças precisa de 8 linhas de 8 casas</source>
+        <translation>the piece placement needs 8 ranks of 8 squares</translation>
+    </message>
+    <message>
+        <source>roque de Chess960 (&quot;%1&quot;)</source>
+        <translation>Chess960 castling (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>direitos de roque inválidos: &quot;%1&quot;</source>
+        <translation>invalid castling rights: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>o texto está vazio</source>
+        <translation>the text is empty</translation>
+    </message>
+    <message>
+        <source>há mais de seis campos</source>
+        <translation>there are more than six fields</translation>
+    </message>
+    <message>
+        <source>a vez de jogar deve ser &quot;w&quot; ou &quot;b&quot;, não &quot;%1&quot;</source>
+        <translation>the side to move must be &quot;w&quot; or &quot;b&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>casa de en passant inválida: &quot;%1&quot;</source>
+        <translation>invalid en passant square: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>contagem de meios-lances inválida: &quot;%1&quot;</source>
+        <translation>invalid half-move count: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>número do lance inválido: &quot;%1&quot;</source>
+        <translation>invalid move number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cada lado precisa de exatamente um rei</source>
+        <translation>each side needs exactly one king</translation>
+    </message>
+    <message>
+        <source>há um peão na primeira ou na última linha</source>
+        <translation>there is a pawn on the first or the last rank</translation>
+    </message>
+    <message>
+        <source>um lado tem mais de 8 peões ou mais de 16 peças</source>
+        <translation>a side has more than 8 pawns or more than 16 pieces</translation>
+    </message>
+    <message>
+        <source>o rei do lado que não tem a vez está em xeque</source>
+        <translation>the king of the side not to move is in check</translation>
+    </message>
+    <message>
+        <source>há direito de roque sem o rei e a torre nas casas iniciais</source>
+        <translation>a castling right without the king and the rook on their starting squares</translation>
+    </message>
+    <message>
+        <source>a casa de en passant não segue um avanço duplo de peão</source>
+        <translation>the en passant square does not follow a pawn&apos;s double step</translation>
+    </message>
+    <message>
+        <source>Lance ilegal</source>
+        <translation>Illegal move</translation>
+    </message>
+    <message>
+        <source>Lance ambíguo</source>
+        <translation>Ambiguous move</translation>
+    </message>
+    <message>
+        <source>Lance não reconhecido</source>
+        <translation>Unrecognised move</translation>
+    </message>
+    <message>
+        <source>%1 no jogo %2, lance %3: %4</source>
+        <translation>%1 in game %2, move %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 no jogo %2: %3</source>
+        <translation>%1 in game %2: %3</translation>
+    </message>
+    <message>
+        <source>Variante não suportada</source>
+        <translation>Unsupported variant</translation>
+    </message>
+    <message>
+        <source>Posição inicial inválida</source>
+        <translation>Invalid starting position</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma pasta, não um arquivo.</source>
+        <translation>&quot;%1&quot; is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir &quot;%1&quot;: não é um arquivo comum.</source>
+        <translation>Could not open &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: não é um arquivo comum.</source>
+        <translation>Could not create the file &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not create the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o arquivo é grande demais.</source>
+        <translation>the file is too large.</translation>
+    </message>
+</context>
+</TS>
