@@ -62,25 +62,48 @@ TEST_F(ExternalEngineTest, ZarquelEngineAsAProgramPlaysTheComputersSide) {
   EXPECT_EQ(GameRecordMismatch(*board), "");
 }
 
-TEST_F(ExternalEngineTest, TheProgramIsToldTheGameAndItsOptionsAndEndsWhenAnotherIsChosen) {
+enum class Ending : std::uint8_t { AnotherEngineChosen, BoardGone };
+
+struct EndingCase {
+  const char* name;
+  Ending ending;
+};
+
+const EndingCase kEndingCases[] = {{"AnotherEngineChosen", Ending::AnotherEngineChosen},
+                                   {"BoardGone", Ending::BoardGone}};
+
+class EndedProgram : public ExternalEngineTest, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndedProgram, IsToldTheGameAndItsOptionsAndEndsCleanly) {
   ASSERT_TRUE(folder.isValid());
-  const QString program = ScriptProgram(folder, "echo 'bestmove e7e5'");
+  const QString program =
+      ScriptProgram(folder, "grep -q d2d4 \"$0.log\" && echo 'bestmove b8c6' || echo 'bestmove e7e5'");
   Choose(program, 300, 5);
   board->SetComputerPlaysBlack(true);
   ASSERT_TRUE(board->PlayerMove(Square::E2, Square::E4));
   ASSERT_TRUE(WaitForMoves(2));
+  ASSERT_TRUE(board->PlayerMove(Square::D2, Square::D4));
+  ASSERT_TRUE(WaitForMoves(4));
   EXPECT_EQ(moves[1], MovePair(Square::E7, Square::E5));
+  EXPECT_EQ(moves[3], MovePair(Square::B8, Square::C6));
 
-  board->SetChosenEngine({});
+  if (GetParam().ending == Ending::AnotherEngineChosen) {
+    board->SetChosenEngine({});
+  } else {
+    board.reset();
+  }
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return LoggedLines(program).endsWith(QStringLiteral("quit")); }, kPatienceMs));
   EXPECT_EQ(LoggedLines(program),
             (QStringList{QStringLiteral("uci"), QStringLiteral("setoption name Skill Level value 5"),
                          QStringLiteral("ucinewgame"), QStringLiteral("isready"),
                          QStringLiteral("position startpos moves e2e4"), QStringLiteral("go movetime 300"),
-                         QStringLiteral("quit")}));
+                         QStringLiteral("position startpos moves e2e4 e7e5 d2d4"),
+                         QStringLiteral("go movetime 300"), QStringLiteral("quit")}));
   EXPECT_TRUE(faults.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ExternalEngine, EndedProgram, testing::ValuesIn(kEndingCases), RowName());
 
 TEST_F(ExternalEngineTest, APositionSetUpOnTheBoardIsGivenAsFen) {
   ASSERT_TRUE(folder.isValid());
