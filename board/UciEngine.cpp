@@ -9,12 +9,11 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kPoll{20};         // how often a stop is looked for
-constexpr std::chrono::milliseconds kStopGrace{1000};  // for the answer to a stop
-constexpr std::chrono::milliseconds kQuitGrace{500};   // for the program to end after "quit"
-constexpr std::chrono::milliseconds kStartTime{5000};  // for the program to start running
-constexpr qint64 kLongestLine = 64 * 1024;             // longer is no UCI output
-constexpr std::string::size_type kLongestDetail = 40;  // of an answer quoted to the user
+constexpr std::chrono::milliseconds kPoll{20};              // how often a stop is looked for
+constexpr std::chrono::milliseconds kStopGrace{1000};       // for the answer to a stop
+constexpr std::chrono::milliseconds kQuitGrace{500};        // for the program to end after "quit"
+constexpr std::string::size_type kLongestLine = 64 * 1024;  // longer is no UCI output
+constexpr std::string::size_type kLongestDetail = 40;       // of an answer quoted to the user
 
 bool BeginsWithWord(const std::string& line, const char* word) {
   const std::string_view w(word);
@@ -26,6 +25,13 @@ std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(std::move(w));
   return words;
+}
+
+/// A line without the blanks and carriage return around it.
+std::string Trimmed(const std::string& line) {
+  const std::string::size_type first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
 bool ReadNumber(const std::string& text, int& number) {
@@ -48,11 +54,8 @@ std::string TUciEngine::Printable(const std::string& text) {
 TUciEngine::~TUciEngine() { End(); }
 
 TUciEngine::Outcome TUciEngine::Start(const std::atomic<bool>& stop) {
-  process_ = std::make_unique<QProcess>();
-  process_->setProgram(QString::fromStdString(program_));  // run directly, with no arguments
-  process_->setStandardErrorFile(QProcess::nullDevice());
-  process_->start(QIODevice::ReadWrite);
-  if (!process_->waitForStarted(static_cast<int>(kStartTime.count()))) return Fail(EngineFault::NotStarted);
+  process_ = std::make_unique<TChildProcess>();
+  if (!process_->Start(program_)) return Fail(EngineFault::NotStarted);
   Send("uci");
   return WaitFor("uciok", Clock::now() + kGreetingTime, stop, EngineFault::NotUci);
 }
@@ -93,27 +96,26 @@ TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime
 }
 
 void TUciEngine::Send(const std::string& line) {
-  if (!process_ || process_->state() != QProcess::Running) return;
-  process_->write((line + '\n').c_str());
-  process_->waitForBytesWritten(static_cast<int>(kPoll.count()));
+  if (process_) process_->Write(line + '\n');  // a program gone shows when its answer is read
 }
 
 TUciEngine::Read TUciEngine::ReadLine(Clock::time_point deadline, const std::atomic<bool>* stop) {
   for (;;) {
-    if (!process_) return Read::Ended;
-    if (process_->canReadLine()) {
-      line_ = process_->readLine().trimmed().toStdString();
+    const std::string::size_type end = output_.find('\n');
+    if (end != std::string::npos) {
+      line_ = Trimmed(output_.substr(0, end));
+      output_.erase(0, end + 1);
       return Read::Line;
     }
-    if (process_->bytesAvailable() > kLongestLine) {
-      line_ = process_->read(kLongestDetail + 1).toStdString();
+    if (output_.size() > kLongestLine) {
+      line_ = output_.substr(0, kLongestDetail + 1);
       return Read::Overlong;
     }
-    if (process_->state() == QProcess::NotRunning) return Read::Ended;
+    if (!process_ || outputClosed_) return Read::Ended;
     if (stop != nullptr && stop->load()) return Read::Stopped;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return Read::TimedOut;
-    process_->waitForReadyRead(static_cast<int>(std::min(left, kPoll).count()));
+    if (process_->Read(output_, std::min(left, kPoll)) == TChildProcess::Output::Closed) outputClosed_ = true;
   }
 }
 
@@ -173,12 +175,7 @@ void TUciEngine::TakeOption(const std::string& line) {
 
 void TUciEngine::End() {
   if (!process_) return;
-  if (process_->state() != QProcess::NotRunning) {
-    Send("quit");
-    if (!process_->waitForFinished(static_cast<int>(kQuitGrace.count()))) {
-      process_->kill();
-      process_->waitForFinished(static_cast<int>(kQuitGrace.count()));
-    }
-  }
+  Send("quit");
+  process_->End(kQuitGrace);
   process_.reset();
 }

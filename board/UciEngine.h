@@ -3,16 +3,16 @@
 // and spoken to in UCI over its standard input and output.
 //
 // Every call blocks, bounded by a time limit, and may be cut short by a stop flag that is
-// looked at every few milliseconds. The object belongs to the thread that created it: its
-// process object lives and dies there. Destruction ends the program cleanly ("quit"), and
-// kills it after a short grace.
+// looked at every few milliseconds. The object is used by one thread at a time. Destruction
+// ends the program cleanly ("quit"), and kills it after a short grace.
 
-#include <QProcess>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ChildProcess.h"
 #include "ExternalEngine.h"
 
 class TUciEngine {
@@ -44,7 +44,7 @@ class TUciEngine {
   Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop);
 
   /// Whether the program runs: it is ended after a failure, and after a stop it ignored.
-  bool Running() const { return process_ != nullptr; }
+  bool Running() const { return process_ != nullptr && !outputClosed_; }
   /// Its "id name"; empty until it said.
   const std::string& Name() const { return name_; }
   const StrengthRange& Strength() const { return strength_; }
@@ -82,7 +82,9 @@ class TUciEngine {
   StrengthRange strength_;
   std::string move_;
   std::string line_;
+  std::string output_;  // read but not yet taken as lines
+  bool outputClosed_ = false;
   EngineFault fault_ = EngineFault::Crashed;
   std::string detail_;
-  std::unique_ptr<QProcess> process_;
+  std::unique_ptr<TChildProcess> process_;
 };
