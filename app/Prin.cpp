@@ -44,6 +44,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createActions();
   createMenus();
   createPlayingAids();
+  createEngineItem();
   // The client area keeps its size; the frame takes the menu bar on top of it.
   centralWidget()->setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);

@@ -7,9 +7,9 @@
 // PrinMenus.cpp (menu items and shortcuts), PrinGame.cpp (game commands and the board's
 // events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
 // (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
-// board's playing aids in "Opções"), PrinSettings.cpp (the options kept between runs),
-// PrinPgn.cpp (games in PGN and positions in FEN: files, the clipboard, the command line and
-// dropped files).
+// board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
+// kept between runs), PrinPgn.cpp (games in PGN and positions in FEN: files, the clipboard, the command line
+// and dropped files).
 
 #include <QMainWindow>
 #include <QString>
@@ -33,6 +33,7 @@ class TObject;
 class TPanel;
 class TSpeedButton;
 class TfrmSobre;
+struct EngineFaultReport;
 namespace pgn {
 struct Game;
 }
@@ -115,6 +116,8 @@ class TfrmPrin : public QMainWindow {
   void RealarXeque1Click();
   void MostrarLancesVlidos1Click();
   void PromoverSempreaDama1Click();
+  void MotordeXadrez1Click();
+  void ChessBrd1EngineFault(const EngineFaultReport& report);
 
   // ---- Controls -----------------------------------------------------------------------------
   TPanel* Painel1;
@@ -182,6 +185,7 @@ class TfrmPrin : public QMainWindow {
   QAction* RealarXeque1;
   QAction* MostrarLancesVlidos1;
   QAction* PromoverSempreaDama1;
+  QAction* MotordeXadrez1;
   QAction* S1;
 
   /// The "Nível" items, weakest first.
@@ -225,6 +229,8 @@ class TfrmPrin : public QMainWindow {
   // Playing aids (PrinPlayingAids.cpp) and remembered settings (PrinSettings.cpp).
   void createPlayingAids();
   void SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool));
+  // The computer's engine (PrinEngine.cpp).
+  void createEngineItem();
   void RestoreSettings();
   void SaveSettings() const;
 

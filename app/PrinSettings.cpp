@@ -1,12 +1,12 @@
 // The options kept between runs: the check marks of the level, player, piece style, board
-// and music items and of the playing aids, and the folders the file dialogs were last used
-// in (for 64-square games and for PGN games). They are restored by clicking the items whose
-// marks differ, so every setting reaches the board through its own handler; they are
-// written when the window goes.
+// and music items and of the playing aids, the computer's engine, and the folders the file dialogs were last
+// used in (for 64-square games and for PGN games). They are restored by clicking the items whose marks
+// differ, so every setting reaches the board through its own handler; they are written when the window goes.
 #include <QAction>
 #include <QSettings>
 #include <vector>
 
+#include "ChessBrd.h"
 #include "FileDialogs.h"
 #include "Prin.h"
 #include "Settings.h"
@@ -16,6 +16,13 @@ namespace {
 const QString kOpenFolder = QStringLiteral("Files/OpenFolder");
 const QString kSaveFolder = QStringLiteral("Files/SaveFolder");
 const QString kGameFolder = QStringLiteral("Files/GameFolder");  // of PGN games
+
+// The computer's engine: a program that has gone since is forgotten (the built-in engine plays).
+const QString kEngineProgram = QStringLiteral("Engine/Program");
+const QString kEngineName = QStringLiteral("Engine/Name");
+const QString kEngineStrength = QStringLiteral("Engine/Strength");
+const QString kEngineMoveTime = QStringLiteral("Engine/MoveTime");
+constexpr int kStrongest = 100000;  // far beyond any program's Elo
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -54,6 +61,14 @@ void TfrmPrin::RestoreSettings() {
     if (!folder.isEmpty()) dialog->InitialDir = folder;
   }
   gameFolder_ = settings::Folder(store, kGameFolder);
+
+  ExternalEngine engine = ChessBrd1->ChosenEngine();
+  engine.Program = settings::Program(store, kEngineProgram).toStdString();
+  engine.Name = engine.Program.empty() ? std::string() : settings::Text(store, kEngineName).toStdString();
+  engine.Strength = settings::Number(store, kEngineStrength, -1, kStrongest).value_or(engine.Strength);
+  engine.MoveTime =
+      settings::Number(store, kEngineMoveTime, 1, TChessBrd::kMaxMoveTime).value_or(engine.MoveTime);
+  ChessBrd1->SetChosenEngine(engine);
 }
 
 void TfrmPrin::SaveSettings() const {
@@ -65,5 +80,10 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kOpenFolder, services_.OpenDialog1->InitialDir);
   store.setValue(kSaveFolder, services_.SaveDialog1->InitialDir);
   store.setValue(kGameFolder, gameFolder_);
+  const ExternalEngine engine = ChessBrd1->ChosenEngine();
+  store.setValue(kEngineProgram, QString::fromStdString(engine.Program));
+  store.setValue(kEngineName, QString::fromStdString(engine.Name));
+  store.setValue(kEngineStrength, engine.Strength);
+  store.setValue(kEngineMoveTime, engine.MoveTime);
   store.sync();
 }

@@ -16,5 +16,11 @@ bool Readable(const QSettings& store);
 std::optional<bool> Flag(const QSettings& store, const QString& key);
 /// A folder that still exists; empty when none is kept or it has gone.
 QString Folder(const QSettings& store, const QString& key);
+/// A whole number within min..max: a number, or a text of one; anything else is none.
+std::optional<int> Number(const QSettings& store, const QString& key, int min, int max);
+/// A text; empty when none is kept or the value is of another kind.
+QString Text(const QSettings& store, const QString& key);
+/// A program file that still exists and may be run; empty when none is kept or it has gone.
+QString Program(const QSettings& store, const QString& key);
 
 }  // namespace settings

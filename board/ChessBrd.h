@@ -16,11 +16,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
 #include "BoardMarks.h"
 #include "ChessGame.h"
+#include "ExternalEngine.h"
 #include "GraphicControl.h"
 #include "Graphics.h"
 #include "ImageList.h"
@@ -90,6 +92,13 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// Clamped to 0..kMaxMoveTime; like SearchDepth, taken from the next search on.
   void SetMoveTime(int value);
   static constexpr int kMaxMoveTime = 3600000;
+  /// The computer's engine: the built-in one (an empty Program, the default; it plays at
+  /// SearchDepth or MoveTime) or a UCI program with its own strength and time per move.
+  /// A program that fails is dropped: it reads back as the built-in engine, which answers in
+  /// its place, and OnEngineFault reports it.
+  ExternalEngine ChosenEngine() const { return engineChoice_.Get(); }
+  /// Taken from the next search on; the program no longer chosen ends at once.
+  void SetChosenEngine(const ExternalEngine& value);
   int SizeOfBorder() const { return FSizeOfBorder; }
   void SetSizeOfBorder(int value);
   int SizeOfSquare() const { return FSizeOfSquare; }
@@ -136,6 +145,9 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   Square CursorSquare() const { return FCursorSquare; }
   /// Whether the promotion chooser waits for a choice.
   bool PromotionChooserOpen() const;
+
+  /// A chosen program failed (user-interface thread, while the thread waits for it).
+  std::function<void(const EngineFaultReport&)> OnEngineFault;
 
   // ---- Geometry -----------------------------------------------------------------------------
   /// Top-left pixel of a square inside the control, in the current orientation.
@@ -317,4 +329,5 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   std::atomic<int> FSearchDepth{1};
   std::atomic<int> FMoveTime{0};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+  TEngineChoice engineChoice_;
 };

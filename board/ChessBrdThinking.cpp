@@ -7,9 +7,12 @@
 #include "ChessThread.h"
 
 void TChessBrd::CreateThread() {
-  thread_ = std::make_unique<TChessThread>(TChessThread::Links{*this, FComputerPlaysWhite,
-                                                               FComputerPlaysBlack, FSearchDepth, FMoveTime,
-                                                               FThinkingPriority, [this] { EndCycle(); }});
+  thread_ = std::make_unique<TChessThread>(
+      TChessThread::Links{*this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime,
+                          FThinkingPriority, engineChoice_, [this] { EndCycle(); },
+                          [this](const EngineFaultReport& report) {
+                            if (OnEngineFault) OnEngineFault(report);
+                          }});
 }
 
 void TChessBrd::StartThinking() {
@@ -59,6 +62,12 @@ void TChessBrd::SetSearchDepth(int value) {
 }
 
 void TChessBrd::SetMoveTime(int value) { FMoveTime = std::clamp(value, 0, kMaxMoveTime); }
+
+void TChessBrd::SetChosenEngine(const ExternalEngine& value) {
+  StopThinking();
+  engineChoice_.Set(value);
+  StartThinking();  // a cycle ends the program no longer chosen, even when no search follows
+}
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;

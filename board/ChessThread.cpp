@@ -5,6 +5,8 @@
 #include <chrono>
 #include <span>
 
+#include "UciEngine.h"
+
 namespace {
 
 /// The board's promotion letter of the piece a promoting engine move makes.
@@ -40,9 +42,18 @@ bool TChessThread::CopyHasLegalMove() {
 }
 
 void TChessThread::Execute() {
+  Cycles();
+  program_.reset();  // the program ends on the thread that started it
+}
+
+void TChessThread::Cycles() {
   while (!Terminated()) {
     // Read before the turn test, so a StartThinking that follows it is never slept through.
     const std::uint64_t resumes = ResumeCount();
+    const ExternalEngine choice = links_.Engine.Get();
+    // A program no longer chosen as it was started ends now, not at the next search.
+    if (program_ && (choice.Program != programChoice_.Program || choice.Strength != programChoice_.Strength))
+      program_.reset();
     searched_ = links_.Game.Snapshot();
 
     // Step 1. The computer's turn, with something to search? Otherwise wait for a change.
@@ -54,9 +65,7 @@ void TChessThread::Execute() {
     // Step 2. Search at the current priority and level, and hand the move back unless stopped.
     SetPriority(links_.ThinkingPriority.load());
     FThinking.store(true);
-    const int moveTime = links_.MoveTime.load();
-    if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return;
-    Search(moveTime);
+    if (!Think(choice)) return;
     if (!StopRequested()) {
       FThinking.store(false);
       if (!Synchronize([this] { HandBackMove(); })) return;
@@ -71,6 +80,56 @@ void TChessThread::Execute() {
     if (!Synchronize(links_.EndCycle)) return;
   }
 }
+
+bool TChessThread::Think(const ExternalEngine& choice) {
+  if (!choice.Program.empty()) {
+    if (!Synchronize([this] { DescribeGame(); })) return false;
+    if (AskProgram(choice) || StopRequested()) return true;
+    // The game stays as it is; the built-in engine answers in the program's place.
+    program_.reset();
+    links_.Engine.DropProgram(choice.Program);
+    if (!Synchronize([this] { links_.ReportFault(fault_); })) return false;
+  }
+  const int moveTime = links_.MoveTime.load();
+  if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return false;
+  Search(moveTime);
+  // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
+  // chose: a knight found as a mate must not be played as a queen that only stalemates.
+  const engine::Move move = MoveToPlay();
+  chosen_ = {SquareFromNumber(move.From() + 1), SquareFromNumber(move.To() + 1),
+             move.Has(engine::Promotion) ? PromotionLetter(move) : '\0'};
+  return true;
+}
+
+bool TChessThread::AskProgram(const ExternalEngine& choice) {
+  using Outcome = TUciEngine::Outcome;
+  if (program_ && !program_->Running()) program_.reset();  // ended after a stop it ignored
+  Outcome outcome = Outcome::Done;
+  if (!program_) {
+    program_ = std::make_unique<TUciEngine>(choice.Program);
+    programChoice_ = choice;
+    outcome = program_->Start(FStop);
+    if (outcome == Outcome::Done) outcome = program_->Prepare(choice.Strength, FStop);
+    if (outcome == Outcome::Stopped) program_.reset();  // greeted halfway: start afresh next time
+  }
+  if (outcome == Outcome::Done) outcome = program_->Search(positionCommand_, choice.MoveTime, FStop);
+  if (outcome == Outcome::Stopped) return true;
+  fault_.Engine = !program_->Name().empty() ? program_->Name()
+                  : !choice.Name.empty()    ? choice.Name
+                                            : choice.Program;
+  if (outcome == Outcome::Failed) {
+    fault_.Fault = program_->Fault();
+    fault_.Detail = program_->FaultDetail();
+    return false;
+  }
+  const MoveReading reading = ReadUciMove(program_->Move(), searched_, chosen_);
+  if (reading == MoveReading::Legal) return true;
+  fault_.Fault = reading == MoveReading::Illegal ? EngineFault::IllegalMove : EngineFault::Garbage;
+  fault_.Detail = TUciEngine::Printable(program_->Move());
+  return false;
+}
+
+void TChessThread::DescribeGame() { positionCommand_ = UciPositionCommand(links_.Game, searched_); }
 
 void TChessThread::Search(int moveTime) {
   if (moveTime <= 0) {
@@ -132,12 +191,7 @@ void TChessThread::HandBackMove() {
     lastHandBack_ = HandBack::Stale;
     return;
   }
-  // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
-  // chose: a knight found as a mate must not be played as a queen that only stalemates.
-  const engine::Move move = MoveToPlay();
-  const Square from = SquareFromNumber(move.From() + 1);
-  const Square to = SquareFromNumber(move.To() + 1);
-  const bool made = move.Has(engine::Promotion) ? links_.Game.MakeMove(from, to, PromotionLetter(move))
-                                                : links_.Game.MakeMove(from, to);
+  const bool made = chosen_.Promotion != 0 ? links_.Game.MakeMove(chosen_.From, chosen_.To, chosen_.Promotion)
+                                           : links_.Game.MakeMove(chosen_.From, chosen_.To);
   lastHandBack_ = made ? HandBack::Made : HandBack::Refused;
 }

@@ -14,6 +14,12 @@
 // since its last capture or pawn move, which the thread asks the user-interface thread to
 // copy, as draws by repetition.
 //
+// With a UCI program chosen (ExternalEngine.h) the program searches instead, for its own time
+// per move, told the game from its start; its move is handed back as the built-in engine's is.
+// A program that fails (crash, no answer in time, an illegal move or garbage) is dropped: the
+// thread reports it and the built-in engine searches the same position. The program is started
+// on the thread and ended there, when another is chosen and when the thread ends.
+//
 // When there is nothing to search (not the computer's turn, no legal move, or a move the
 // board refused on a position that has not changed since) the thread parks instead of
 // cycling, so an idle board costs no CPU. Only Resume() (StartThinking) wakes it: the board
@@ -24,10 +30,16 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "ChessGame.h"
 #include "Engine.h"
+#include "ExternalEngine.h"
 #include "Thread.h"
+#include "UciPosition.h"
+
+class TUciEngine;
 
 class TChessThread final : public TThread {
  public:
@@ -39,7 +51,10 @@ class TChessThread final : public TThread {
     const std::atomic<int>& SearchDepth;
     const std::atomic<int>& MoveTime;  // milliseconds; 0: search to SearchDepth
     const std::atomic<TThreadPriority>& ThinkingPriority;
+    TEngineChoice& Engine;
     std::function<void()> EndCycle;
+    /// User-interface thread, while the thread waits: a chosen program failed and is dropped.
+    std::function<void(const EngineFaultReport&)> ReportFault;
   };
 
   /// Created suspended: nothing runs before the first Resume().
@@ -61,7 +76,16 @@ class TChessThread final : public TThread {
  private:
   enum class HandBack : std::uint8_t { Made, Refused, Stale };
 
+  /// The cycles, until the thread is terminated.
+  void Cycles();
   bool ComputersTurn(bool whiteToMove) const;
+  /// Chooses the move (chosen_) with the chosen program, or the built-in engine; false once
+  /// terminated.
+  bool Think(const ExternalEngine& choice);
+  /// Asks the program; false when it failed (fault_ says how) and the built-in engine must answer.
+  bool AskProgram(const ExternalEngine& choice);
+  /// User-interface thread, while the thread waits: the game as the program is told it.
+  void DescribeGame();
   /// Searches the copied position to the depth, or for the time per move when one is set.
   void Search(int moveTime);
   /// User-interface thread, while the thread waits: copies the game's points before the
@@ -82,6 +106,9 @@ class TChessThread final : public TThread {
   // round: the call's hand-over orders them.
   PositionSnapshot searched_{};
   HandBack lastHandBack_ = HandBack::Made;
+  ChosenMove chosen_;
+  std::string positionCommand_;
+  EngineFaultReport fault_;
   engine::Move legalMoves_[engine::TEngine::kMaxMovesPerPosition];
   engine::SearchDeadline deadline_;  // thread only: the time per move of the current search
   // The game's earlier points for the timed level: copied inside a synchronised call, turned
@@ -91,4 +118,7 @@ class TChessThread final : public TThread {
   int earlierCount_ = 0;
   engine::PositionKey earlierKeys_[kMaxEarlierPositions]{};
   engine::TEngine engine_;
+  // The chosen program, thread only: started, spoken to and ended there.
+  std::unique_ptr<TUciEngine> program_;
+  ExternalEngine programChoice_;  // what program_ was started with
 };

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TEngineDialog</name>
+    <message>
+        <source>Motor de Xadrez</source>
+        <translation>Chess Engine</translation>
+    </message>
+    <message>
+        <source>&amp;Interno (Zarquel)</source>
+        <translation>&amp;Built-in (Zarquel)</translation>
+    </message>
+    <message>
+        <source>Programa &amp;UCI:</source>
+        <translation>&amp;UCI program:</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar...</source>
+        <translation>B&amp;rowse...</translation>
+    </message>
+    <message>
+        <source>Limitar a &amp;força:</source>
+        <translation>Limit &amp;strength:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo por lance:</source>
+        <translation>&amp;Time per move:</translation>
+    </message>
+    <message>
+        <source> Elo</source>
+        <translation> Elo</translation>
+    </message>
+    <message>
+        <source>(nenhum programa encontrado)</source>
+        <translation>(no program found)</translation>
+    </message>
+    <message>
+        <source>Consultando o programa...</source>
+        <translation>Asking the program...</translation>
+    </message>
+</context>
+<context>
     <name>TFluidMediaPlayer</name>
     <message>
         <source>O tocador de música não está aberto.</source>
@@ -446,6 +501,42 @@
     <message>
         <source>Lance atual</source>
         <translation>Current move</translation>
+    </message>
+    <message>
+        <source>Motor d&amp;e Xadrez...</source>
+        <translation>Chess &amp;Engine...</translation>
+    </message>
+    <message>
+        <source>O motor interno (Zarquel) continua a partida.</source>
+        <translation>The built-in engine (Zarquel) carries on with the game.</translation>
+    </message>
+    <message>
+        <source>não pôde ser executado</source>
+        <translation>could not be run</translation>
+    </message>
+    <message>
+        <source>não respondeu como um motor UCI</source>
+        <translation>did not answer as a UCI engine</translation>
+    </message>
+    <message>
+        <source>terminou inesperadamente</source>
+        <translation>ended unexpectedly</translation>
+    </message>
+    <message>
+        <source>não respondeu a tempo</source>
+        <translation>did not answer in time</translation>
+    </message>
+    <message>
+        <source>propôs um lance ilegal (%1)</source>
+        <translation>proposed an illegal move (%1)</translation>
+    </message>
+    <message>
+        <source>deu uma resposta incompreensível (%1)</source>
+        <translation>gave an answer that makes no sense (%1)</translation>
+    </message>
+    <message>
+        <source>O motor de xadrez &quot;%1&quot; %2.</source>
+        <translation>The chess engine &quot;%1&quot; %2.</translation>
     </message>
 </context>
 <context>

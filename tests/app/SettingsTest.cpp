@@ -8,6 +8,7 @@
 #include <map>
 
 #include "AppTestSupport.h"
+#include "FakeEngine.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
   EXPECT_EQ(OpenDialog.Presets.last(), games + QLatin1Char('/'));
 }
 
+TEST_F(KeptSettings, TheChosenEngineIsKeptWhileItsProgramIsThere) {
+  const QString program = ScriptProgram(Folder, "exit 3");
+  const ExternalEngine chosen{program.toStdString(), "Falso", 1500, 2500};
+  Board->SetChosenEngine(chosen);
+  BuildWindow();  // the window before writes the settings as it goes
+  EXPECT_EQ(Board->ChosenEngine(), chosen);
+
+  ASSERT_TRUE(QFile::remove(program));
+  BuildWindow();
+  EXPECT_EQ(Board->ChosenEngine(), (ExternalEngine{"", "", 1500, 2500}));
+}
+
 struct StoredText {
   const char* name;
   QByteArray text;
@@ -97,9 +110,11 @@ class UnusableSettings : public KeptSettings, public ::testing::WithParamInterfa
 TEST_P(UnusableSettings, LeaveTheDefaults) {
   const std::map<QString, bool> marks = Marks(*Window);
   const QString openFolder = OpenDialog.InitialDir;
+  const ExternalEngine engine = Board->ChosenEngine();
   SettingsStore = nullptr;
   BuildWindow();
   EXPECT_EQ(marks, Marks(*Window));
+  EXPECT_EQ(engine, Board->ChosenEngine());
   EXPECT_TRUE(openFolder.isEmpty());
 }
 
@@ -110,7 +125,8 @@ const StoredText kUnusable[] = {
                                     14)},
     {"ValuesOfAnotherKind",
      "[Options]\nPrincipiante1=false\nMestre1=banana\nS1=7\nHumano1=\nComputador1=1\nFutureItem=true\n"
-     "[Files]\nOpenFolder=/no/such/folder/anywhere\n"},
+     "[Files]\nOpenFolder=/no/such/folder/anywhere\n"
+     "[Engine]\nProgram=/no/such/program\nName=7\nStrength=banana\nMoveTime=-5\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, UnusableSettings, ::testing::ValuesIn(kUnusable), RowName());
 

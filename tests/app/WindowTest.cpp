@@ -81,6 +81,7 @@ const MenuItemRow kMenuItems[] = {
     {"N3Dimenso1", "&3ª Dimensão", {}},
     {"S1", "&Música", Qt::CTRL | Qt::Key_M},
     {"GraoMestre1", "&Grão-Mestre (5 s por lance)", {}},
+    {"MotordeXadrez1", "Motor d&e Xadrez...", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Window, MenuItems, ::testing::ValuesIn(kMenuItems), RowName());
 

@@ -1,0 +1,90 @@
+#pragma once
+// TUciEngine: a chess program of the user's choosing, run directly (never through a shell)
+// and spoken to in UCI over its standard input and output.
+//
+// Every call blocks, bounded by a time limit, and may be cut short by a stop flag that is
+// looked at every few milliseconds. The object is used by one thread at a time. Destruction
+// ends the program cleanly ("quit"), and kills it after a short grace.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ChildProcess.h"
+#include "ExternalEngine.h"
+
+class TUciEngine {
+ public:
+  /// How the program's strength can be limited: by Elo (UCI_Elo with UCI_LimitStrength)
+  /// when it offers it, else by its Skill Level; or not at all.
+  struct StrengthRange {
+    enum class Kind : std::uint8_t { None, Elo, Skill } Option = Kind::None;
+    int Min = 0;
+    int Max = 0;
+  };
+
+  /// Nothing runs before Start.
+  explicit TUciEngine(std::string program);
+  ~TUciEngine();
+  TUciEngine(const TUciEngine&) = delete;
+  TUciEngine& operator=(const TUciEngine&) = delete;
+
+  enum class Outcome : std::uint8_t { Done, Stopped, Failed };
+
+  /// Runs the program and greets it; learns its name and strength options. On failure the
+  /// fault is NotStarted or NotUci (or Crashed when it ended meanwhile).
+  Outcome Start(const std::atomic<bool>& stop);
+  /// Sets the strength (-1: full strength) and waits until the program is ready.
+  Outcome Prepare(int strength, const std::atomic<bool>& stop);
+  /// Searches a position ("position ..." command) for moveTime milliseconds; on Done, Move()
+  /// is the answer's move text, as given. A stop is passed on to the program, whose late answer
+  /// is dropped.
+  Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop);
+
+  /// Whether the program runs: it is ended after a failure, and after a stop it ignored.
+  bool Running() const { return process_ != nullptr && !outputClosed_; }
+  /// Its "id name"; empty until it said.
+  const std::string& Name() const { return name_; }
+  const StrengthRange& Strength() const { return strength_; }
+  const std::string& Move() const { return move_; }
+  /// After Failed: what went wrong, and the answer at fault when there was one.
+  EngineFault Fault() const { return fault_; }
+  const std::string& FaultDetail() const { return detail_; }
+
+  /// An answer as it may be shown to the user: printable characters only, and not too long.
+  static std::string Printable(const std::string& text);
+
+  /// Waiting for the greeting, for readiness, and for a move beyond its time.
+  static constexpr std::chrono::milliseconds kGreetingTime{5000};
+  static constexpr std::chrono::milliseconds kReadyTime{10000};
+  static constexpr std::chrono::milliseconds kAnswerMargin{2000};
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  enum class Read : std::uint8_t { Line, Stopped, TimedOut, Ended, Overlong };
+
+  void Send(const std::string& line);
+  /// The next line of output (without its line end) into line_.
+  Read ReadLine(Clock::time_point deadline, const std::atomic<bool>* stop);
+  /// Reads until a line beginning with `word`; a failure sets the fault (`lateFault` when
+  /// the time ran out).
+  Outcome WaitFor(const char* word, Clock::time_point deadline, const std::atomic<bool>& stop,
+                  EngineFault lateFault);
+  Outcome Fail(EngineFault fault, std::string detail = {});
+  void TakeOption(const std::string& line);
+  /// "quit", a short grace, then kill.
+  void End();
+
+  std::string program_;
+  std::string name_;
+  StrengthRange strength_;
+  std::string move_;
+  std::string line_;
+  std::string output_;  // read but not yet taken as lines
+  bool outputClosed_ = false;
+  EngineFault fault_ = EngineFault::Crashed;
+  std::string detail_;
+  std::unique_ptr<TChildProcess> process_;
+};
