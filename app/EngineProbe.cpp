@@ -13,7 +13,10 @@ const char* const kKnownEngines[] = {"stockfish", "fairy-stockfish", "lc0",     
 }  // namespace
 
 QStringList InstalledEnginePrograms() {
-  const QStringList gameFolders = {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
+  // Besides PATH: the games folders, and the program's own folder, where zarquel-engine lies
+  // beside zarquel in a build or a private installation.
+  const QStringList gameFolders = {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games"),
+                                   QCoreApplication::applicationDirPath()};
   QStringList found;
   for (const char* name : kKnownEngines) {
     QString path = QStandardPaths::findExecutable(QLatin1String(name));
