@@ -120,6 +120,11 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
 
 QString TfrmPrin::PlayerName(bool white) const {
   if (!(white ? Computador1 : Computador2)->isChecked()) return QStringLiteral("Humano");
+  // A chosen UCI program plays the computer's side under the name it gave itself.
+  const ExternalEngine engine = ChessBrd1->ChosenEngine();
+  if (!engine.Program.empty())
+    return QString::fromStdString(engine.Name.empty() ? engine.Program.substr(engine.Program.rfind('/') + 1)
+                                                      : engine.Name);
   // The names in a game file are the same in every language of the menus: the level's name
   // without the item's explanation ("Grão-Mestre", not "Grão-Mestre (5 s por lance)").
   static const std::array<const char*, 6> kLevelNames = {"Principiante", "Novato", "Nível Médio",

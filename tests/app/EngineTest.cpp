@@ -2,7 +2,9 @@
 // refuses a file that is no UCI program, and a program that fails during a game is named in
 // an error box while the built-in engine answers.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -110,6 +112,14 @@ TEST_F(AppTest, AProgramThatFailsIsNamedInAnErrorBoxAndTheBuiltInEngineAnswers) 
       << Errors.Shown[0].toStdString();
   EXPECT_EQ(Board->ChosenEngine().Program, "");
   EXPECT_TRUE(Board->WhiteToMove());
+}
+
+TEST_F(AppTest, AGameAgainstAProgramIsSavedUnderItsName) {
+  Board->SetChosenEngine({ZARQUEL_ENGINE_PROGRAM, "Zarquel 1.0", -1, 100});
+  Window->CopiarPartida1->trigger();
+  const QString game = QApplication::clipboard()->text();
+  EXPECT_TRUE(game.contains(QStringLiteral("[White \"Humano\"]"))) << game.toStdString();
+  EXPECT_TRUE(game.contains(QStringLiteral("[Black \"Zarquel 1.0\"]"))) << game.toStdString();
 }
 
 }  // namespace
