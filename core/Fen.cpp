@@ -194,7 +194,7 @@ ReadResult Read(std::string_view text) {
   return result;
 }
 
-Message ImpossibilityOf(const rules::Position& position) {
+Impossibility ImpossibilityKind(const rules::Position& position) {
   std::array<int, 128> count{};
   bool pawnOnEdge = false;
   for (int n = 1; n <= kSquareCount; ++n) {
@@ -208,17 +208,34 @@ Message ImpossibilityOf(const rules::Position& position) {
     for (const char c : kPieceLetters.substr(white ? 0 : 6, 6)) total += count[static_cast<unsigned char>(c)];
     return total;
   };
-  if (count['K'] != 1 || count['k'] != 1)
-    return Message::Of(CORE_TEXT("core", "cada lado precisa de exatamente um rei"));
-  if (pawnOnEdge) return Message::Of(CORE_TEXT("core", "há um peão na primeira ou na última linha"));
+  if (count['K'] != 1 || count['k'] != 1) return Impossibility::KingCount;
+  if (pawnOnEdge) return Impossibility::PawnOnEdge;
+  if (rules::KingAttacked(position.Board, !position.WhiteToMove)) return Impossibility::SideNotToMoveInCheck;
+  if (!CastlingHasItsPieces(position)) return Impossibility::CastlingWithoutPieces;
+  if (!EnPassantIsPossible(position)) return Impossibility::ImpossibleEnPassant;
+  // Last, so a reason that makes the position meaningless to search is never hidden behind it.
   if (count['P'] > 8 || count['p'] > 8 || pieces(true) > 16 || pieces(false) > 16)
-    return Message::Of(CORE_TEXT("core", "um lado tem mais de 8 peões ou mais de 16 peças"));
-  if (rules::KingAttacked(position.Board, !position.WhiteToMove))
-    return Message::Of(CORE_TEXT("core", "o rei do lado que não tem a vez está em xeque"));
-  if (!CastlingHasItsPieces(position))
-    return Message::Of(CORE_TEXT("core", "há direito de roque sem o rei e a torre nas casas iniciais"));
-  if (!EnPassantIsPossible(position))
-    return Message::Of(CORE_TEXT("core", "a casa de en passant não segue um avanço duplo de peão"));
+    return Impossibility::TooManyPieces;
+  return Impossibility::None;
+}
+
+Message ImpossibilityOf(const rules::Position& position) {
+  switch (ImpossibilityKind(position)) {
+    case Impossibility::None:
+      return {};
+    case Impossibility::KingCount:
+      return Message::Of(CORE_TEXT("core", "cada lado precisa de exatamente um rei"));
+    case Impossibility::PawnOnEdge:
+      return Message::Of(CORE_TEXT("core", "há um peão na primeira ou na última linha"));
+    case Impossibility::TooManyPieces:
+      return Message::Of(CORE_TEXT("core", "um lado tem mais de 8 peões ou mais de 16 peças"));
+    case Impossibility::SideNotToMoveInCheck:
+      return Message::Of(CORE_TEXT("core", "o rei do lado que não tem a vez está em xeque"));
+    case Impossibility::CastlingWithoutPieces:
+      return Message::Of(CORE_TEXT("core", "há direito de roque sem o rei e a torre nas casas iniciais"));
+    case Impossibility::ImpossibleEnPassant:
+      return Message::Of(CORE_TEXT("core", "a casa de en passant não segue um avanço duplo de peão"));
+  }
   return {};
 }
 

@@ -3,6 +3,7 @@
 // program exchanges them in: piece placement, side to move, castling rights, en passant
 // square, the half-moves since the last capture or pawn move, and the move number.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,21 @@ struct ReadResult {
 /// and counter fields. A position that cannot arise in play is refused with the reason.
 ReadResult Read(std::string_view text);
 
-/// The reason a position cannot arise in play, or no message when it can.
+/// Why a position cannot arise in play, the first reason found in this order (too much
+/// material last).
+enum class Impossibility : std::uint8_t {
+  None,                   // it can
+  KingCount,              // not exactly one king a side
+  PawnOnEdge,             // a pawn on the first or last rank
+  SideNotToMoveInCheck,   // the king of the side that just moved can be taken
+  CastlingWithoutPieces,  // a castling right without its king and rook at home
+  ImpossibleEnPassant,    // an en passant square no double step can have left
+  TooManyPieces,          // more than 8 pawns or 16 pieces a side
+};
+
+Impossibility ImpossibilityKind(const rules::Position& position);
+
+/// The reason a position cannot arise in play, for the user; no message when it can.
 Message ImpossibilityOf(const rules::Position& position);
 
 }  // namespace fen

@@ -111,55 +111,6 @@ std::optional<PositionSetup> ParseFen(std::string_view fen, std::string& error) 
   return setup;
 }
 
-std::string ImpossibilityOf(const PositionSetup& setup) {
-  const auto at = [&](int file, int rank) { return setup.board[1 + (8 - rank) * 8 + (file - 1)]; };
-  int whiteKings = 0;
-  int blackKings = 0;
-  for (int rank = 1; rank <= 8; ++rank) {
-    for (int file = 1; file <= 8; ++file) {
-      const char piece = at(file, rank);
-      whiteKings += piece == 'K' ? 1 : 0;
-      blackKings += piece == 'k' ? 1 : 0;
-      if ((piece == 'P' || piece == 'p') && (rank == 1 || rank == 8))
-        return "a pawn stands on the first or last rank";
-    }
-  }
-  if (whiteKings != 1 || blackKings != 1) return "each side needs exactly one king";
-
-  struct Home {
-    CanStillCastle right;
-    char king;
-    int rookFile;
-    int rank;
-  };
-  constexpr Home kHomes[] = {{CanStillCastle::WhiteKingSide, 'K', 8, 1},
-                             {CanStillCastle::WhiteQueenSide, 'K', 1, 1},
-                             {CanStillCastle::BlackKingSide, 'k', 8, 8},
-                             {CanStillCastle::BlackQueenSide, 'k', 1, 8}};
-  for (const Home& home : kHomes) {
-    const char rook = home.king == 'K' ? 'R' : 'r';
-    if (setup.castling.Contains(home.right) &&
-        (at(5, home.rank) != home.king || at(home.rookFile, home.rank) != rook))
-      return "a castling right without its king and rook at home";
-  }
-
-  if (setup.enPassant != Square::None) {
-    // The square a pawn of the side that just moved passed over on its double step.
-    const int file = FileOf(setup.enPassant);
-    const int passed = setup.whiteToMove ? 6 : 3;
-    const int direction = setup.whiteToMove ? -1 : 1;
-    const char pawn = setup.whiteToMove ? 'p' : 'P';
-    if (RankOf(setup.enPassant) != passed || at(file, passed) != ' ' || at(file, passed - direction) != ' ' ||
-        at(file, passed + direction) != pawn)
-      return "an en passant square no double step can have left";
-  }
-
-  const auto rules = std::make_unique<TEngine>();  // too large for the stack
-  rules->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
-  if (rules->SideInCheck(rules->OtherSideToMove())) return "the side not to move is in check";
-  return {};
-}
-
 std::string MoveText(Move move) {
   std::string text = SquareText(move.From()) + SquareText(move.To());
   if (move.Has(Promotion)) text += " nbrq"[move.PromotionPiece()];

@@ -31,13 +31,6 @@ PositionSetup StartPosition();
 /// and says why in `error`.
 std::optional<PositionSetup> ParseFen(std::string_view fen, std::string& error);
 
-/// Why the position cannot arise in play (not one king a side, a pawn on the first or last
-/// rank, a castling right without king and rook at home, an en passant square no double step
-/// left, the side not to move in check), or an empty text when it can. ParseFen accepts such
-/// positions, which the engine's own tests search; a program talking to other programs refuses
-/// them, since their search has no meaning (no king, or one that can be taken).
-std::string ImpossibilityOf(const PositionSetup& setup);
-
 /// A fresh engine on the heap (the object is too big for a thread's stack) with the FEN's
 /// position copied in, ready for generation and search; nothing on a malformed text, with the
 /// reason in `error`.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+
+#include "Fen.h"
+#include "MoveRules.h"
 
 namespace uci {
 
@@ -13,6 +17,32 @@ std::string Lower(std::string text) {
 }
 
 using Word = std::vector<std::string>::const_iterator;
+
+/// Why the position cannot arise in play, or nothing when it can. The engine's own tests set
+/// such positions up directly, but a search of one has no meaning for a GUI (without a king,
+/// or with one that can be taken, there is no move to answer), so the program refuses them.
+std::string_view ImpossibilityText(const engine::PositionSetup& setup) {
+  const rules::Position position = rules::PositionFromText(
+      setup.board.data() + 1, engine::kBoardSize, setup.whiteToMove, setup.castling, setup.enPassant);
+  switch (fen::ImpossibilityKind(position)) {
+    case fen::Impossibility::None:
+    // Too much material is searched all the same: GUIs and test suites set up such positions
+    // (nine queens against a king) and every move of them still has a meaning.
+    case fen::Impossibility::TooManyPieces:
+      return {};
+    case fen::Impossibility::KingCount:
+      return "each side needs exactly one king";
+    case fen::Impossibility::PawnOnEdge:
+      return "a pawn stands on the first or last rank";
+    case fen::Impossibility::SideNotToMoveInCheck:
+      return "the side not to move is in check";
+    case fen::Impossibility::CastlingWithoutPieces:
+      return "a castling right without its king and rook at home";
+    case fen::Impossibility::ImpossibleEnPassant:
+      return "an en passant square no double step can have left";
+  }
+  return {};
+}
 
 /// The start position the words up to `movesAt` give, or none with the reason in `problem`.
 std::optional<engine::PositionSetup> StartOf(const std::vector<std::string>& words, Word movesAt,
@@ -27,8 +57,8 @@ std::optional<engine::PositionSetup> StartOf(const std::vector<std::string>& wor
     std::string error;
     std::optional<engine::PositionSetup> parsed = engine::ParseFen(fen, error);
     if (parsed) {
-      const std::string impossible = engine::ImpossibilityOf(*parsed);
-      if (!impossible.empty()) error = "FEN position cannot arise in play: " + impossible;
+      const std::string_view impossible = ImpossibilityText(*parsed);
+      if (!impossible.empty()) error = "FEN position cannot arise in play: " + std::string(impossible);
     }
     if (!error.empty()) {
       problem = "position refused, no position until the next one: " + error;

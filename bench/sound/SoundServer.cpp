@@ -64,8 +64,8 @@ SoundServer::SoundServer() {
       return;
     }
     if (std::filesystem::exists(socket)) {
-      const pa_sample_spec spec = Stereo16();
-      pa_simple* probe = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, "null.monitor", "probe", &spec,
+      const pa_sample_spec format = Stereo16();
+      pa_simple* probe = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, "null.monitor", "probe", &format,
                                        nullptr, nullptr, nullptr);
       if (probe != nullptr) {
         pa_simple_free(probe);
@@ -87,11 +87,11 @@ SoundServer::~SoundServer() {
 }
 
 bool SinkListener::Start() {
-  const pa_sample_spec spec = Stereo16();
+  const pa_sample_spec format = Stereo16();
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<uint32_t>(-1);
   buffer.fragsize = kBlockFrames * 4;
-  stream_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, "null.monitor", "listener", &spec, nullptr,
+  stream_ = pa_simple_new(nullptr, "bench", PA_STREAM_RECORD, "null.monitor", "listener", &format, nullptr,
                           &buffer, nullptr);
   if (stream_ == nullptr) return false;
   std::array<int16_t, 2 * kBlockFrames> block{};
