@@ -742,6 +742,66 @@ Address: the project&apos;s repository (see the README).
         <source>Posição inicial inválida</source>
         <translation>Invalid starting position</translation>
     </message>
+    <message>
+        <source>Rei</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>Dama</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Torre</source>
+        <translation>Rook</translation>
+    </message>
+    <message>
+        <source>Bispo</source>
+        <translation>Bishop</translation>
+    </message>
+    <message>
+        <source>Cavalo</source>
+        <translation>Knight</translation>
+    </message>
+    <message>
+        <source>Peão</source>
+        <translation>Pawn</translation>
+    </message>
+    <message>
+        <source>Roque grande</source>
+        <translation>Castles queenside</translation>
+    </message>
+    <message>
+        <source>Roque pequeno</source>
+        <translation>Castles kingside</translation>
+    </message>
+    <message>
+        <source>%1 captura %2</source>
+        <translation>%1 takes %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, promove a %2</source>
+        <translation>%1, promotes to %2</translation>
+    </message>
+    <message>
+        <source>%1, xeque-mate, as brancas vencem</source>
+        <translation>%1, checkmate, White wins</translation>
+    </message>
+    <message>
+        <source>%1, xeque-mate, as pretas vencem</source>
+        <translation>%1, checkmate, Black wins</translation>
+    </message>
+    <message>
+        <source>%1, xeque</source>
+        <translation>%1, check</translation>
+    </message>
+    <message>
+        <source>%1, afogamento, empate</source>
+        <translation>%1, stalemate, draw</translation>
+    </message>
 </context>
 <context>
     <name>files</name>

@@ -1,0 +1,66 @@
+// Moves as players read and hear them: algebraic notation with Portuguese letters or
+// figurines, Portuguese letters typed, and moves in words.
+
+#include <gtest/gtest.h>
+
+#include "Fen.h"
+#include "LocalizedSan.h"
+#include "San.h"
+#include "SpokenMove.h"
+
+namespace {
+
+TEST(LocalizedSan, PieceLettersChangeInFrontAndAfterThePromotionSignOnly) {
+  struct Row {
+    const char* english;
+    const char* portuguese;
+    const char* figurines;
+  };
+  const Row rows[] = {
+      {"Nf3", "Cf3", "♘f3"},         {"Kxe2", "Rxe2", "♔xe2"},    {"Qh5+", "Dh5+", "♕h5+"},
+      {"Rad1", "Tad1", "♖ad1"},      {"Bb5#", "Bb5#", "♗b5#"},    {"exd5", "exd5", "exd5"},
+      {"exd8=Q+", "exd8=D+", "exd8=♕+"}, {"b1=N", "b1=C", "b1=♘"}, {"O-O-O", "O-O-O", "O-O-O"},
+      {"N1xb2", "C1xb2", "♘1xb2"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(san::WithLetters(row.english, san::Letters::English), row.english);
+    EXPECT_EQ(san::WithLetters(row.english, san::Letters::Portuguese), row.portuguese);
+    EXPECT_EQ(san::WithLetters(row.english, san::Letters::Figurines), row.figurines);
+    EXPECT_EQ(san::FromPortuguese(row.portuguese), row.english);
+  }
+  EXPECT_EQ(san::FromPortuguese("g1f3"), "g1f3");
+}
+
+rules::Position At(const char* fen) {
+  const fen::ReadResult read = fen::Read(fen);
+  EXPECT_TRUE(read.Ok) << fen;
+  return read.Setup.Position;
+}
+
+TEST(SpokenMove, EveryKindOfMoveInWords) {
+  struct Row {
+    const char* fen;
+    const char* move;  // SAN
+    const char* words;
+  };
+  const Row rows[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "Nf3", "Cavalo f3"},
+      {"rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2", "exd5", "Peão captura d5"},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "O-O", "Roque pequeno"},
+      {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "O-O-O", "Roque grande"},
+      {"3r3k/4P3/8/8/8/8/8/4K3 w - - 0 1", "exd8=Q+", "Peão captura d8, promove a Dama, xeque"},
+      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "Ra8+", "Torre a8, xeque"},
+      {"6k1/5ppp/8/8/8/8/8/R3K3 w Q - 0 1", "Ra8#", "Torre a8, xeque-mate, as brancas vencem"},
+      {"4k3/8/8/8/8/8/5PPP/6K1 b - - 0 1", "Ke7", "Rei e7"},
+      {"7k/8/6Q1/8/8/8/8/K7 w - - 0 1", "Qf7", "Dama f7, afogamento, empate"},
+      {"6k1/8/8/8/8/8/r4PPP/6K1 b - - 0 1", "Ra1#", "Torre a1, xeque-mate, as pretas vencem"},
+  };
+  for (const Row& row : rows) {
+    const rules::Position before = At(row.fen);
+    rules::Move move;
+    ASSERT_EQ(san::Read(before, row.move, move), san::Reading::Legal) << row.move;
+    EXPECT_EQ(speech::MoveInWords(before, move).Text(), row.words) << row.fen;
+  }
+}
+
+}  // namespace
