@@ -17,11 +17,12 @@ constexpr int kClientWidth = 467;
 constexpr int kClientHeight = 266;
 constexpr int kTitlePixels = 40;
 
-// Four paragraphs: passing the program on, where to write, what else the project offers,
-// and where to find it.
+// Five paragraphs: the licence, where to write, what else the project offers, where to find
+// it, and where the names of the openings come from.
 const char* const kAboutText = QT_TRANSLATE_NOOP("TfrmSobre",
-                                                 "O Zarquel é um programa livre: pode ser copiado e\n"
-                                                 "passado adiante à vontade, sem cobrança, desde que\n"
+                                                 "O Zarquel é software livre, sob a Licença Pública\n"
+                                                 "Geral GNU (GPL), versão 3 ou posterior: pode ser\n"
+                                                 "copiado, estudado, modificado e passado adiante,\n"
                                                  "junto com os seus sons e a sua música.\n"
                                                  "\n"
                                                  "Dúvidas, sugestões e relatos de defeitos são\n"
@@ -35,7 +36,11 @@ const char* const kAboutText = QT_TRANSLATE_NOOP("TfrmSobre",
                                                  "outras interfaces de xadrez, e as ferramentas que\n"
                                                  "desenham as peças e compõem os sons e a música.\n"
                                                  "\n"
-                                                 "Endereço: o repositório do projeto (veja o README).\n");
+                                                 "Endereço: o repositório do projeto (veja o README).\n"
+                                                 "\n"
+                                                 "Os nomes das aberturas vêm da coleção pública\n"
+                                                 "chess-openings do lichess.org, em domínio público\n"
+                                                 "(CC0 1.0).\n");
 
 QLabel* TitleLabel(QWidget* parent, const QColor& color) {
   auto* label = new QLabel(QStringLiteral("Zarquel"), parent);

@@ -16,6 +16,8 @@ TTranslations::TTranslations(const QStringList& languages) {
       break;
     }
   }
+  if (language_ == QLocale::Portuguese && openings_.load(QStringLiteral("openings_pt"), Folder()))
+    QCoreApplication::installTranslator(&openings_);
   const QLocale shown =
       language_ == QLocale::Portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale(language_);
   if (qt_.load(shown, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -25,6 +27,7 @@ TTranslations::TTranslations(const QStringList& languages) {
 
 TTranslations::~TTranslations() {
   QCoreApplication::removeTranslator(&qt_);
+  QCoreApplication::removeTranslator(&openings_);
   QCoreApplication::removeTranslator(&own_);
 }
 

@@ -24,5 +24,6 @@ class TTranslations {
  private:
   QTranslator own_;
   QTranslator qt_;
+  QTranslator openings_;  // the opening names in Portuguese, when Portuguese is shown
   QLocale::Language language_ = QLocale::Portuguese;  // of the texts shown
 };

@@ -101,4 +101,22 @@ const Opening* Book::Deepest(std::span<const rules::Position> positions) const {
   return nullptr;
 }
 
+const Opening* Book::Deepest(const TChessGame& game) const {
+  const std::string shown = game.Position();
+  rules::Position position =
+      rules::PositionFromText(shown.data(), shown.size(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant());
+  int moveNumber = game.CurrentMove();
+  bool whiteToMove = game.WhiteToMove();
+  for (;;) {
+    if (const Opening* named = Find(position)) return named;
+    // The point before: black's move of the same number, or white's of the one before.
+    if (whiteToMove) --moveNumber;
+    whiteToMove = !whiteToMove;
+    const MoveInfo* earlier = game.HistoryEntry(moveNumber, whiteToMove);
+    if (earlier == nullptr) return nullptr;
+    position = rules::PositionFromText(earlier->Position.data(), earlier->Position.size(), whiteToMove,
+                                       earlier->Castling, earlier->EnPassant);
+  }
+}
+
 }  // namespace openings

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ChessGame.h"
 #include "MoveRules.h"
 
 namespace openings {
@@ -37,6 +38,10 @@ class Book {
   /// The name of the deepest named position among `positions` (the game from its start to the
   /// point shown): the last one that has a name, or nullptr when none has.
   const Opening* Deepest(std::span<const rules::Position> positions) const;
+
+  /// The name of the deepest named position of the game on a board, from its start to the
+  /// point it shows (stepping back through a game names the position shown).
+  const Opening* Deepest(const TChessGame& game) const;
 
   std::size_t Size() const { return byPosition_.size(); }
   bool Empty() const { return byPosition_.empty(); }

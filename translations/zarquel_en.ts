@@ -151,6 +151,17 @@
     </message>
 </context>
 <context>
+    <name>TOpeningNames</name>
+    <message>
+        <source>Falta o arquivo de aberturas %1.</source>
+        <translation>The openings file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>O arquivo de aberturas %1 está danificado (%2).</source>
+        <translation>The openings file %1 is damaged (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TQtFileDialog</name>
     <message>
         <source>A pasta &quot;%1&quot; não existe: escolha uma pasta existente.</source>
@@ -542,8 +553,21 @@
 <context>
     <name>TfrmSobre</name>
     <message>
-        <source>O Zarquel é um programa livre: pode ser copiado e
-passado adiante à vontade, sem cobrança, desde que
+        <source>Sobre o Produto</source>
+        <translation>About Zarquel</translation>
+    </message>
+    <message>
+        <source>Versão 1.0.0.2 - Jogo de Xadrez</source>
+        <translation>Version 1.0.0.2 - Chess Game</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>O Zarquel é software livre, sob a Licença Pública
+Geral GNU (GPL), versão 3 ou posterior: pode ser
+copiado, estudado, modificado e passado adiante,
 junto com os seus sons e a sua música.
 
 Dúvidas, sugestões e relatos de defeitos são
@@ -558,10 +582,15 @@ outras interfaces de xadrez, e as ferramentas que
 desenham as peças e compõem os sons e a música.
 
 Endereço: o repositório do projeto (veja o README).
+
+Os nomes das aberturas vêm da coleção pública
+chess-openings do lichess.org, em domínio público
+(CC0 1.0).
 </source>
-        <translation>Zarquel is free software: it may be copied and
-passed on freely, at no charge, as long as it
-goes together with its sounds and its music.
+        <translation>Zarquel is free software, under the GNU General
+Public License (GPL), version 3 or later: it may
+be copied, studied, changed and passed on,
+together with its sounds and its music.
 
 Questions, suggestions and bug reports are
 welcome in the project&apos;s issue tracker, where
@@ -576,19 +605,11 @@ tools that draw the pieces and compose the
 sounds and the music.
 
 Address: the project&apos;s repository (see the README).
+
+The names of the openings come from the public
+chess-openings collection of lichess.org, in the
+public domain (CC0 1.0).
 </translation>
-    </message>
-    <message>
-        <source>Sobre o Produto</source>
-        <translation>About Zarquel</translation>
-    </message>
-    <message>
-        <source>Versão 1.0.0.2 - Jogo de Xadrez</source>
-        <translation>Version 1.0.0.2 - Chess Game</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

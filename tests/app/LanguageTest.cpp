@@ -10,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "BoardAccessible.h"
 #include "SpeedButton.h"
+#include "OpeningNames.h"
 #include "Translations.h"
 
 namespace {
@@ -21,18 +22,21 @@ struct Texts {
   const char* illegalMove;  // the status line after an illegal move
   const char* pgnError;     // a game whose second move is illegal, pasted
   const char* square;       // what a screen reader hears of a square
+  const char* opening;      // the name of the opening after 1. e4 c5 2. Nf3 g6
 };
 
 const Texts kEnglish = {{"&Game", "&Level", "&Options"},
                         "Zarquel - New Game",
                         "Illegal move!",
                         "Illegal move in game 1, move 2: Ke3",
-                        "e4, black rook"};
+                        "e4, black rook",
+                        "B27 Sicilian Defense: Hyperaccelerated Dragon"};
 const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções"},
                            "Zarquel - Novo Jogo",
                            "Lance ilegal!",
                            "Lance ilegal no jogo 1, lance 2: Ke3",
-                           "e4, torre preta"};
+                           "e4, torre preta",
+                           "B27 Defesa Siciliana: Hyperaccelerated Dragon"};
 
 struct LanguageRow {
   const char* name;
@@ -86,6 +90,17 @@ TEST_P(Language, ShowsTheMenusTheCaptionAndTheStatusInTheDesktopsLanguage) {
   EXPECT_EQ(Errors.Shown, QStringList{QString::fromUtf8(row.pgnError)});
 
   EXPECT_EQ(boardtext::SquareDescription(Square::E4, 'r'), QString::fromUtf8(row.square));
+}
+
+TEST_P(Language, NamesTheOpeningWithItsFamilyInTheLanguageShown) {
+  const TOpeningNames names(TOpeningNames::InstalledFolder());
+  EXPECT_EQ(names.Problem(), QString());
+  TChessGame game;
+  game.NewGame();
+  for (const auto& [from, to] : {std::pair{Square::E2, Square::E4}, {Square::C7, Square::C5}, {Square::G1, Square::F3},
+                                 {Square::G7, Square::G6}})
+    ASSERT_TRUE(game.MakeMove(from, to));
+  EXPECT_EQ(names.Caption(game), QString::fromUtf8(GetParam().shown->opening));
 }
 
 TEST_P(Language, GivesEveryItemOneAccessLetterUniqueInItsMenu) {

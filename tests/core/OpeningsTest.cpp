@@ -71,6 +71,22 @@ TEST(Openings, TheDeepestNamedPositionNamesTheGameWhateverTheMoveOrder) {
   }
 }
 
+TEST(Openings, AGameOnABoardIsNamedAtThePointItShows) {
+  const openings::Book book = BookOf(kTable);
+  TChessGame game;
+  game.NewGame();
+  EXPECT_EQ(book.Deepest(game), nullptr);
+  for (const auto& [from, to] : {std::pair{Square::G1, Square::F3}, {Square::G7, Square::G6}, {Square::E2, Square::E4},
+                                 {Square::C7, Square::C5}, {Square::B1, Square::C3}})
+    ASSERT_TRUE(game.MakeMove(from, to));
+  ASSERT_NE(book.Deepest(game), nullptr);
+  EXPECT_EQ(book.Deepest(game)->Eco, "B27");  // by transposition, and kept one move past it
+  ASSERT_TRUE(game.GotoMove(2, true));        // back to 1. Nf3 g6: no name yet
+  EXPECT_EQ(book.Deepest(game), nullptr);
+  ASSERT_TRUE(game.GotoMove(3, true));        // 2. e4 c5
+  EXPECT_EQ(book.Deepest(game)->Eco, "B27");
+}
+
 TEST(Openings, AnEnPassantSquareCountsOnlyWhenAPawnCanTakeThere) {
   // After 1. e4 nobody can take on e3: the position is the one reached by 1. e3 ... 2. e4 too.
   rules::Position afterDoubleStep = Positions("e4").back();

@@ -1,0 +1,37 @@
+#include "OpeningNames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "DataFiles.h"
+
+namespace {
+constexpr const char* kTables[] = {"a.tsv", "b.tsv", "c.tsv", "d.tsv", "e.tsv"};
+}
+
+TOpeningNames::TOpeningNames(const QString& folder) {
+  for (const char* name : kTables) {
+    QFile table(folder + QLatin1Char('/') + QLatin1String(name));
+    if (!table.open(QIODevice::ReadOnly)) {
+      problems_ << QCoreApplication::translate("TOpeningNames", "Falta o arquivo de aberturas %1.")
+                       .arg(table.fileName());
+      continue;
+    }
+    const QByteArray text = table.readAll();
+    std::string error;
+    if (!book_.AddTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), error))
+      problems_ << QCoreApplication::translate("TOpeningNames", "O arquivo de aberturas %1 está danificado (%2).")
+                       .arg(table.fileName(), QString::fromStdString(error));
+  }
+}
+
+QString TOpeningNames::Caption(const TChessGame& game) const {
+  const openings::Opening* named = book_.Deepest(game);
+  if (named == nullptr) return {};
+  const std::string family(openings::Family(named->Name));
+  const QString rest = QString::fromStdString(named->Name.substr(family.size()));
+  return QString::fromStdString(named->Eco) + QLatin1Char(' ') +
+         QCoreApplication::translate("openings", family.c_str()) + rest;
+}
+
+QString TOpeningNames::InstalledFolder() { return platform::InstalledDataDir() + QStringLiteral("/openings"); }

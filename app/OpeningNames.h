@@ -1,0 +1,31 @@
+#pragma once
+// The names of the openings as the window shows them: the tables read once at start from the
+// data folder, and the caption of the position a board shows ("B50 Defesa Siciliana"), with
+// the families players know best in the language shown and the rest as the tables write it.
+
+#include <QString>
+#include <QStringList>
+
+#include "Openings.h"
+
+class TChessGame;
+
+class TOpeningNames {
+ public:
+  /// Reads the five tables from `folder` (share/zarquel/openings beside the program). A table
+  /// that is missing or damaged is left out and named in Problem(); the others still name.
+  explicit TOpeningNames(const QString& folder);
+
+  /// "B50 Defesa Siciliana: Modern Variations" for the deepest named position of the game up
+  /// to the point shown; empty when none is named.
+  QString Caption(const TChessGame& game) const;
+
+  /// Why some names are missing, in the language shown; empty when every table was read.
+  QString Problem() const { return problems_.join(QLatin1Char('\n')); }
+
+  static QString InstalledFolder();
+
+ private:
+  openings::Book book_;
+  QStringList problems_;
+};
