@@ -7,6 +7,7 @@
 #include "LocalizedSan.h"
 #include "San.h"
 #include "SpokenMove.h"
+#include "TypedMove.h"
 
 namespace {
 
@@ -61,6 +62,50 @@ TEST(SpokenMove, EveryKindOfMoveInWords) {
     ASSERT_EQ(san::Read(before, row.move, move), san::Reading::Legal) << row.move;
     EXPECT_EQ(speech::MoveInWords(before, move).Text(), row.words) << row.fen;
   }
+}
+
+TEST(TypedMove, LettersOfTheLanguageShownFirstThenTheOther) {
+  // White: king e1, rooks a1 and h1, knights b1 and f3 (both reach d2), pawn e2; black king e8.
+  const rules::Position position = At("4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1");
+  using L = san::Letters;
+  struct Row {
+    const char* text;
+    L letters;
+    san::Reading outcome;
+    Square from, to;
+  };
+  const Row rows[] = {
+      {"Cc3", L::Portuguese, san::Reading::Legal, Square::B1, Square::C3},
+      {"Nc3", L::Portuguese, san::Reading::Legal, Square::B1, Square::C3},  // no "N" in Portuguese
+      {"Rf1", L::Portuguese, san::Reading::Legal, Square::E1, Square::F1},  // the king (rei)
+      {"Rf1", L::English, san::Reading::Legal, Square::H1, Square::F1},     // the rook
+      {"Tf1", L::English, san::Reading::Legal, Square::H1, Square::F1},
+      {"O-O", L::Portuguese, san::Reading::Legal, Square::E1, Square::G1},
+      {" g1-f3 ", L::English, san::Reading::Illegal, Square::None, Square::None},
+      {"e2e4", L::Portuguese, san::Reading::Legal, Square::E2, Square::E4},
+      {"e2-e4", L::English, san::Reading::Legal, Square::E2, Square::E4},
+      {"Cd2", L::Portuguese, san::Reading::Ambiguous, Square::None, Square::None},
+      {"Dd4", L::Portuguese, san::Reading::Illegal, Square::None, Square::None},
+      {"hello", L::English, san::Reading::Unreadable, Square::None, Square::None},
+      {"", L::English, san::Reading::Unreadable, Square::None, Square::None},
+  };
+  for (const Row& row : rows) {
+    const typed::Reading read = typed::Read(position, row.text, row.letters);
+    EXPECT_EQ(read.Outcome, row.outcome) << row.text;
+    if (row.outcome == san::Reading::Legal) {
+      EXPECT_EQ(read.Move, (rules::Move{row.from, row.to, 0})) << row.text;
+    }
+  }
+}
+
+TEST(TypedMove, AnAmbiguousMoveNamesEveryPieceItMayMean) {
+  const rules::Position position = At("4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1");
+  const typed::Reading read = typed::Read(position, "Nd2", san::Letters::English);
+  ASSERT_EQ(read.Outcome, san::Reading::Ambiguous);
+  std::vector<std::string> written;
+  for (const rules::Move& move : read.Candidates)
+    written.push_back(san::WithLetters(san::Write(position, move), san::Letters::Portuguese));
+  EXPECT_EQ(written, (std::vector<std::string>{"Cfd2", "Cbd2"}));
 }
 
 }  // namespace
