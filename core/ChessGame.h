@@ -98,8 +98,9 @@ class TChessGame {
   bool MoveBack();
   bool MoveForward();
   void RedrawChangedSquares(std::string_view previous);
-  /// Adds one line per half-move of the recorded game; the list is not cleared first.
-  void GetMoveList(std::vector<std::string>& list) const;
+  /// Adds one line per half-move of the recorded game; the list is not cleared first. Moves
+  /// are numbered from firstMoveNumber (a game set up at move 80 lists "80. ...").
+  void GetMoveList(std::vector<std::string>& list, int firstMoveNumber = 1) const;
   int HistoryEndMove() const { return FHistoryEndMove; }
   bool HistoryEndWhite() const { return FHistoryEndWhite; }
   /// The history entry of a point, or nullptr when this game has not written it.

@@ -166,14 +166,14 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
   return true;
 }
 
-void TChessGame::GetMoveList(std::vector<std::string>& list) const {
+void TChessGame::GetMoveList(std::vector<std::string>& list, int firstMoveNumber) const {
   const std::size_t halfMoves = HistoryIndex(FHistoryEndMove, FHistoryEndWhite);
   for (std::size_t i = 0; i < halfMoves; ++i) {
     const bool recorded = i < history_.size();
     const std::string squares = SquareText(recorded ? history_[i].From : Square::None) + "-" +
                                 SquareText(recorded ? history_[i].To : Square::None);
     if (i % 2 == 0)
-      list.push_back(std::to_string(i / 2 + 1) + ". " + squares);
+      list.push_back(std::to_string(static_cast<int>(i / 2) + firstMoveNumber) + ". " + squares);
     else
       list.push_back(std::string(14, ' ') + squares);
   }

@@ -5,6 +5,7 @@
 
 #include "Fen.h"
 #include "LocalizedSan.h"
+#include "MoveListText.h"
 #include "San.h"
 #include "SpokenMove.h"
 #include "TypedMove.h"
@@ -62,6 +63,38 @@ TEST(SpokenMove, EveryKindOfMoveInWords) {
     ASSERT_EQ(san::Read(before, row.move, move), san::Reading::Legal) << row.move;
     EXPECT_EQ(speech::MoveInWords(before, move).Text(), row.words) << row.fen;
   }
+}
+
+/// A board that played `moves` (SAN) from `fen`.
+void Play(TChessGame& board, const char* fen, std::vector<const char*> moves) {
+  rules::Position position = At(fen);
+  std::vector<rules::Move> played;
+  for (const char* text : moves) {
+    rules::Move move;
+    ASSERT_EQ(san::Read(position, text, move), san::Reading::Legal) << text;
+    played.push_back(move);
+    rules::Play(position, move);
+  }
+  ASSERT_TRUE(board.LoadGame(At(fen), played));
+}
+
+TEST(MoveListText, OneLinePerHalfMoveInEveryNotationNumberedFromTheFirstMove) {
+  TChessGame board;
+  Play(board, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"});
+  const std::string indent(14, ' ');
+  EXPECT_EQ(movetext::Lines(board, san::Letters::Portuguese, 1),
+            (std::vector<std::string>{"1. e4", indent + "e5", "2. Cf3", indent + "Cc6", "3. Bb5", indent + "a6",
+                                      "4. Bxc6", indent + "dxc6", "5. O-O"}));
+  EXPECT_EQ(movetext::Lines(board, san::Letters::Figurines, 1)[2], "2. ♘f3");
+  EXPECT_EQ(movetext::Lines(board, san::Letters::English, 1)[3], indent + "Nc6");
+  EXPECT_EQ(movetext::Lines(board, std::nullopt, 1)[2], "2. G1-F3");
+
+  // Set up at move 80 with black to move; a promotion with check.
+  Play(board, "8/2P5/8/8/8/6k1/8/K7 b - - 0 80", {"Kf2", "c8=Q"});
+  EXPECT_EQ(movetext::Lines(board, san::Letters::Portuguese, 80),
+            (std::vector<std::string>{"80. …", indent + "Rf2", "81. c8=D"}));
+  EXPECT_EQ(movetext::Lines(board, std::nullopt, 80),
+            (std::vector<std::string>{"80. -----", indent + "G3-F2", "81. C7-C8"}));
 }
 
 TEST(TypedMove, LettersOfTheLanguageShownFirstThenTheOther) {
