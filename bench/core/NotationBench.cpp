@@ -1,5 +1,6 @@
-// Opening names: reading the shipped tables at start, and naming the position after each move
-// of a file of 10,000 random games (the cost the window pays after every move).
+// Moves as players read them: reading the opening tables at start, naming the position after
+// each move of a file of 10,000 random games (the cost the window pays after every move), and
+// writing a whole move list in algebraic notation.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CoreTestSupport.h"
+#include "MoveListText.h"
 #include "Openings.h"
 #include "RandomGames.h"
 
@@ -78,6 +81,18 @@ void NameAfterEachMove(benchmark::State& state) {
                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(NameAfterEachMove)->Unit(benchmark::kMillisecond);
+
+void MoveListInAlgebraicNotation(benchmark::State& state) {
+  TChessGame board;
+  PlayRandomGame(board, static_cast<int>(state.range(0)), 7);
+  const std::size_t halfMoves = movetext::Lines(board, std::nullopt, 1).size();
+  for (auto _ : state) benchmark::DoNotOptimize(movetext::Lines(board, san::Letters::Portuguese, 1));
+  state.counters["half_moves"] = static_cast<double>(halfMoves);
+  state.counters["per_move"] = benchmark::Counter(static_cast<double>(halfMoves),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(MoveListInAlgebraicNotation)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
