@@ -83,7 +83,7 @@ class UciSession {
   std::mutex outMutex_;
 
   EngineOptions options_;
-  std::optional<GamePosition> position_ = GamePosition{engine::StartPosition(), {}};
+  std::optional<GamePosition> position_ = GamePosition{rules::Setup{}, {}};
   // The searching engine (replaced by a fresh one on "ucinewgame"); only the job thread uses it
   // while a job runs. The rules engine plays the moves of "position" on the reading thread.
   std::unique_ptr<engine::TEngine> engine_;
