@@ -16,7 +16,7 @@ namespace uci {
 
 namespace {
 
-void Arm(engine::SearchDeadline& deadline, const TimeBudget& budget) {
+void Arm(engine::SearchDeadline& deadline, const engine::TimeBudget& budget) {
   deadline.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
 }
 
@@ -174,12 +174,12 @@ void UciSession::PlanSearch(const GoRequest& go) {
   limits.earlierPositions = plan_.position.earlier;
   limits.deadline = &deadline_;
 
-  std::optional<TimeBudget> budget;
+  std::optional<engine::TimeBudget> budget;
   const int side = setup.Position.WhiteToMove ? 0 : 1;
   if (go.moveTime) {
-    budget = BudgetForMoveTime(*go.moveTime);
+    budget = engine::BudgetForMoveTime(*go.moveTime);
   } else if (go.time[side]) {
-    budget = BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
+    budget = engine::BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
   }
   if (go.infinite) budget.reset();
   // A pondering search runs without a clock: its time starts with "ponderhit".

@@ -51,7 +51,7 @@ class UciSession {
     engine::SearchLimits limits;
     engine::Move fallback;   // played when not even the first iteration finishes
     bool pondering = false;  // "go ponder": the answer waits for "ponderhit" (or "stop")
-    std::optional<TimeBudget> afterPonderHit;
+    std::optional<engine::TimeBudget> afterPonderHit;
   };
 
   void Write(const std::string& line);
