@@ -164,7 +164,7 @@ void TfrmPrin::SalvarPartida1Click() {
 // ---- The clipboard -------------------------------------------------------------------------------
 
 void TfrmPrin::CopiarPosicao1Click() {
-  const fen::Setup setup = pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
+  const rules::Setup setup = pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
   QApplication::clipboard()->setText(Utf8(fen::Write(setup)));
   SetStatus(tr("Posição copiada!"));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "BoardRules.h"
+#include "Coordinates.h"
 
 namespace boardtext {
 
@@ -34,11 +35,7 @@ const PieceName* Find(char letter) {
 
 }  // namespace
 
-QString SquareName(Square square) {
-  if (square == Square::None) return {};
-  return QString(QChar::fromLatin1(static_cast<char>('a' + FileOf(square) - 1))) +
-         QString::number(RankOf(square));
-}
+QString SquareName(Square square) { return QString::fromStdString(coord::SquareName(square)); }
 
 QString Occupant(char letter) {
   const PieceName* piece = Find(letter);

@@ -37,7 +37,7 @@ bool TChessThread::ComputersTurn(bool whiteToMove) const {
 }
 
 bool TChessThread::CopyHasLegalMove() {
-  engine_.CopyPosition(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant);
+  engine_.CopyPosition(searched_.Position);
   return engine_.LegalMoves(legalMoves_) > 0;
 }
 
@@ -57,7 +57,7 @@ void TChessThread::Cycles() {
     searched_ = links_.Game.Snapshot();
 
     // Step 1. The computer's turn, with something to search? Otherwise wait for a change.
-    if (!ComputersTurn(searched_.WhiteToMove) || !CopyHasLegalMove()) {
+    if (!ComputersTurn(searched_.Position.Position.WhiteToMove) || !CopyHasLegalMove()) {
       ParkUnlessResumedSince(resumes);
       continue;
     }
@@ -133,15 +133,13 @@ void TChessThread::DescribeGame() { positionCommand_ = UciPositionCommand(links_
 
 void TChessThread::Search(int moveTime) {
   if (moveTime <= 0) {
-    engine_.ChooseMove(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant,
-                       links_.SearchDepth.load(), FStop);
+    engine_.ChooseMove(searched_.Position, links_.SearchDepth.load(), FStop);
     return;
   }
   // The time level: the game's earlier positions count as draws by repetition, and iterations
   // go on until the time is up (the search ends itself there, as it ends on a stop).
   for (int i = 0; i < earlierCount_; ++i) {
-    const PositionSnapshot& earlier = earlier_[i];
-    engine_.CopyPosition(earlier.Board, earlier.WhiteToMove, earlier.Castling, earlier.EnPassant);
+    engine_.CopyPosition(earlier_[i]);
     earlierKeys_[i] = engine_.Key();
   }
   const std::chrono::milliseconds time(moveTime);
@@ -149,8 +147,7 @@ void TChessThread::Search(int moveTime) {
   engine::SearchLimits limits = engine::UntilDeadline(deadline_);
   limits.earlierPositions =
       std::span<const engine::PositionKey>(earlierKeys_, static_cast<std::size_t>(earlierCount_));
-  engine_.ChooseMove(searched_.Board, searched_.WhiteToMove, searched_.Castling, searched_.EnPassant, limits,
-                     FStop);
+  engine_.ChooseMove(searched_.Position, limits, FStop);
 }
 
 void TChessThread::CopyEarlierPositions() {
@@ -172,13 +169,8 @@ void TChessThread::CopyEarlierPositions() {
     const char moved = point->Position[static_cast<std::size_t>(SquareNumber(point->From) - 1)];
     const char taken = point->Position[static_cast<std::size_t>(SquareNumber(point->To) - 1)];
     if (moved == 'p' || moved == 'P' || taken != ' ') return;
-    PositionSnapshot& copy = earlier_[earlierCount_++];
-    copy.Board[0] = ' ';
-    point->Position.copy(copy.Board + 1, kSquareCount);
-    copy.Board[kSquareCount + 1] = '\0';
-    copy.WhiteToMove = whiteToMove;
-    copy.Castling = point->Castling;
-    copy.EnPassant = point->EnPassant;
+    earlier_[earlierCount_++].Position = rules::PositionFromText(
+        point->Position.data(), kSquareCount, whiteToMove, point->Castling, point->EnPassant);
   }
 }
 

@@ -114,7 +114,7 @@ class TChessThread final : public TThread {
   // The game's earlier points for the timed level: copied inside a synchronised call, turned
   // into keys by the thread. A hundred plies without a capture or pawn move end the game.
   static constexpr int kMaxEarlierPositions = 100;
-  PositionSnapshot earlier_[kMaxEarlierPositions]{};
+  rules::Setup earlier_[kMaxEarlierPositions]{};
   int earlierCount_ = 0;
   engine::PositionKey earlierKeys_[kMaxEarlierPositions]{};
   engine::TEngine engine_;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "Words.h"
+
 namespace {
 
 constexpr std::chrono::milliseconds kPoll{20};              // how often a stop is looked for
@@ -18,13 +20,6 @@ constexpr std::string::size_type kLongestDetail = 40;       // of an answer quot
 bool BeginsWithWord(const std::string& line, const char* word) {
   const std::string_view w(word);
   return line.starts_with(w) && (line.size() == w.size() || line[w.size()] == ' ');
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(std::move(w));
-  return words;
 }
 
 /// A line without the blanks and carriage return around it.
@@ -89,7 +84,7 @@ TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime
     return Outcome::Stopped;
   }
   if (outcome != Outcome::Done) return outcome;
-  const std::vector<std::string> words = Words(line_);
+  const std::vector<std::string> words = text::Words(line_);
   if (words.size() < 2) return Fail(EngineFault::Garbage, line_);
   move_ = words[1];
   return Outcome::Done;
@@ -153,7 +148,7 @@ void TUciEngine::TakeOption(const std::string& line) {
   }
   if (!BeginsWithWord(line, "option")) return;
   // option name <words> type spin default <n> min <n> max <n>
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = text::Words(line);
   std::string optionName;
   int min = 0;
   int max = 0;

@@ -1,37 +1,19 @@
 #include "UciPosition.h"
 
-#include <cctype>
-
+#include "Coordinates.h"
 #include "Fen.h"
 #include "MoveRules.h"
 #include "RecordedGame.h"
 
-namespace {
-
-rules::Position PositionOf(const PositionSnapshot& point) {
-  return rules::PositionFromText(point.Board + 1, kSquareCount, point.WhiteToMove, point.Castling,
-                                 point.EnPassant);
-}
-
-std::string SquareText(Square square) {
-  return {static_cast<char>('a' + FileOf(square) - 1), static_cast<char>('0' + RankOf(square))};
-}
-
-Square SquareOfText(char file, char rank) { return SquareAt(file - 'a' + 1, rank - '0'); }
-
-}  // namespace
-
 std::string UciPositionCommand(const TChessGame& game, const PositionSnapshot& point) {
-  const rules::Position wanted = PositionOf(point);
+  const rules::Position& wanted = point.Position.Position;
   const pgn::Game recorded = pgn::RecordedGame(game);
   const std::size_t played = pgn::CurrentHalfMove(game);
   rules::Position reached = recorded.Start.Position;
   std::string moves;
   for (std::size_t i = 0; i < played && i < recorded.Moves.size(); ++i) {
     const rules::Move& move = recorded.Moves[i];
-    moves += ' ' + SquareText(move.From) + SquareText(move.To);
-    if (move.Promotion != 0)
-      moves += static_cast<char>(std::tolower(static_cast<unsigned char>(move.Promotion)));
+    moves += ' ' + coord::MoveName(move);
     rules::Play(reached, move);
   }
   // A position set up on the board rather than played to has no history that leads to it.
@@ -44,14 +26,10 @@ std::string UciPositionCommand(const TChessGame& game, const PositionSnapshot& p
 }
 
 MoveReading ReadUciMove(const std::string& text, const PositionSnapshot& point, ChosenMove& move) {
-  if (text.size() != 4 && text.size() != 5) return MoveReading::Malformed;
-  move.From = SquareOfText(text[0], text[1]);
-  move.To = SquareOfText(text[2], text[3]);
-  move.Promotion = text.size() == 5 ? text[4] : 0;
-  if (move.From == Square::None || move.To == Square::None) return MoveReading::Malformed;
-  if (move.Promotion != 0 && std::string_view("qrbn").find(move.Promotion) == std::string_view::npos)
-    return MoveReading::Malformed;
-  const rules::Position position = PositionOf(point);
+  const std::optional<rules::Move> named = coord::MoveNamed(text);
+  if (!named) return MoveReading::Malformed;
+  move = {named->From, named->To, rules::LowerLetter(named->Promotion)};
+  const rules::Position& position = point.Position.Position;
   if (!rules::IsLegal(position, move.From, move.To)) return MoveReading::Illegal;
   // A promotion names its piece, and only a promotion does.
   if (rules::IsPromotion(position, move.From, move.To) != (move.Promotion != 0)) return MoveReading::Illegal;

@@ -92,10 +92,9 @@ void TChessGame::ResetGame() {
 PositionSnapshot TChessGame::Snapshot() const {
   PositionSnapshot snapshot{};
   std::lock_guard<std::mutex> lock(lock_);
-  std::memcpy(snapshot.Board, board_.data(), sizeof snapshot.Board);
-  snapshot.WhiteToMove = FWhiteToMove;
-  snapshot.Castling = FCastlingAllowed;
-  snapshot.EnPassant = FEnPassant;
+  // The counters stay at their defaults: the game keeps no half-move clock, and its move
+  // number changes outside the lock, so only the user-interface thread may read it.
+  snapshot.Position.Position = {board_, FWhiteToMove, FCastlingAllowed, FEnPassant};
   snapshot.Stamp = stamp_.load(std::memory_order_acquire);
   return snapshot;
 }

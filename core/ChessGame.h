@@ -27,15 +27,9 @@ struct MoveInfo {
 
 /// What the thinking thread copies before a search: a consistent view of the position.
 struct PositionSnapshot {
-  char Board[66];  // slot 0 filler, 1..64 piece letters, 65 code 0
-  bool WhiteToMove;
-  CastleSet Castling;
-  Square EnPassant;
-  std::uint64_t Stamp;  // PositionStamp() at the time of the copy
+  rules::Setup Position;
+  std::uint64_t Stamp = 0;  // PositionStamp() at the time of the copy
 };
-
-inline constexpr const char* kInitialPosition =
-    "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 
 class TChessGame {
  public:

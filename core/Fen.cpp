@@ -4,30 +4,25 @@
 #include <charconv>
 #include <vector>
 
+#include "Coordinates.h"
+#include "Words.h"
+
 namespace fen {
 namespace {
 
 constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
-constexpr std::string_view kBlanks = " \t\r\n";
 
 std::size_t Slot(Square s) { return static_cast<std::size_t>(SquareNumber(s)); }
 
-std::string SquareName(Square s) {
-  return {static_cast<char>('a' + FileOf(s) - 1), static_cast<char>('0' + RankOf(s))};
+bool Fail(ReadResult& result, Fault kind, const char* pattern, std::string_view field = {}) {
+  result.Kind = kind;
+  result.Field = std::string(field);
+  result.Error = Message::Of(pattern, {Message::Verbatim(result.Field)});
+  return false;
 }
 
-std::vector<std::string_view> Fields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  std::size_t at = text.find_first_not_of(kBlanks);
-  while (at != std::string_view::npos) {
-    const std::size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
-    fields.push_back(text.substr(at, end - at));
-    at = text.find_first_not_of(kBlanks, end);
-  }
-  return fields;
-}
-
-bool ReadPlacement(std::string_view field, rules::BoardArray& board, Message& error) {
+bool ReadPlacement(std::string_view field, ReadResult& result) {
+  rules::BoardArray& board = result.Setup.Position.Board;
   int rank = 8, file = 1;
   bool shaped = true;  // every rank so far has exactly 8 squares, and there are at most 8 ranks
   for (const char c : field) {
@@ -41,17 +36,16 @@ bool ReadPlacement(std::string_view field, rules::BoardArray& board, Message& er
       if (file <= 8) board[Slot(SquareAt(file, rank))] = c;
       ++file;
     } else {
-      error = Message::Of(CORE_TEXT("core", "caractere desconhecido \"%1\" na disposição das peças"),
-                          {Message::Verbatim(std::string(1, c))});
-      return false;
+      return Fail(result, Fault::UnknownCharacter,
+                  CORE_TEXT("core", "caractere desconhecido \"%1\" na disposição das peças"),
+                  std::string_view(&c, 1));
     }
     shaped = shaped && file <= 9;
     if (!shaped) break;
   }
-  if (!shaped || rank != 1 || file != 9) {
-    error = Message::Of(CORE_TEXT("core", "a disposição das peças precisa de 8 linhas de 8 casas"));
-    return false;
-  }
+  if (!shaped || rank != 1 || file != 9)
+    return Fail(result, Fault::PlacementShape,
+                CORE_TEXT("core", "a disposição das peças precisa de 8 linhas de 8 casas"), field);
   return true;
 }
 
@@ -74,10 +68,10 @@ bool ReadCastling(std::string_view field, ReadResult& result) {
       default:
         // Rook files name the castling of Chess960, where king and rooks start anywhere.
         result.Variant = (c >= 'A' && c <= 'H') || (c >= 'a' && c <= 'h');
-        result.Error = Message::Of(result.Variant ? CORE_TEXT("core", "roque de Chess960 (\"%1\")")
-                                                  : CORE_TEXT("core", "direitos de roque inválidos: \"%1\""),
-                                   {Message::Verbatim(std::string(field))});
-        return false;
+        return result.Variant ? Fail(result, Fault::Chess960Castling,
+                                     CORE_TEXT("core", "roque de Chess960 (\"%1\")"), field)
+                              : Fail(result, Fault::Castling,
+                                     CORE_TEXT("core", "direitos de roque inválidos: \"%1\""), field);
     }
   }
   return true;
@@ -88,41 +82,40 @@ bool ReadCount(std::string_view field, int lowest, int& count) {
   return problem == std::errc() && end == field.data() + field.size() && count >= lowest;
 }
 
-bool Fail(ReadResult& result, const char* pattern, std::string_view field = {}) {
-  result.Error = Message::Of(pattern, {Message::Verbatim(std::string(field))});
-  return false;
-}
-
-bool ReadFields(const std::vector<std::string_view>& fields, ReadResult& result) {
+bool ReadFields(const std::vector<std::string>& fields, ReadResult& result) {
   rules::Position& position = result.Setup.Position;
-  if (fields.empty()) return Fail(result, CORE_TEXT("core", "o texto está vazio"));
-  if (fields.size() > 6) return Fail(result, CORE_TEXT("core", "há mais de seis campos"));
+  if (fields.empty()) return Fail(result, Fault::Empty, CORE_TEXT("core", "o texto está vazio"));
+  if (fields.size() > 6)
+    return Fail(result, Fault::TooManyFields, CORE_TEXT("core", "há mais de seis campos"));
   position.Board.fill(' ');
   position.Board[0] = '_';
   position.Board[65] = '\0';
   position.Castling = CastleSet();
-  if (!ReadPlacement(fields[0], position.Board, result.Error)) return false;
+  if (!ReadPlacement(fields[0], result)) return false;
 
-  const std::string_view side = fields.size() > 1 ? fields[1] : "w";
+  const std::string_view side = fields.size() > 1 ? std::string_view(fields[1]) : "w";
   if (side != "w" && side != "b" && side != "W" && side != "B")
-    return Fail(result, CORE_TEXT("core", "a vez de jogar deve ser \"w\" ou \"b\", não \"%1\""), side);
+    return Fail(result, Fault::SideToMove,
+                CORE_TEXT("core", "a vez de jogar deve ser \"w\" ou \"b\", não \"%1\""), side);
   position.WhiteToMove = side == "w" || side == "W";
 
   if (fields.size() > 2 && !ReadCastling(fields[2], result)) return false;
 
-  const std::string_view enPassant = fields.size() > 3 ? fields[3] : "-";
+  const std::string_view enPassant = fields.size() > 3 ? std::string_view(fields[3]) : "-";
   if (enPassant != "-") {
-    const bool named = enPassant.size() == 2 && enPassant[0] >= 'a' && enPassant[0] <= 'h' &&
-                       (enPassant[1] == '3' || enPassant[1] == '6');
-    if (!named) return Fail(result, CORE_TEXT("core", "casa de en passant inválida: \"%1\""), enPassant);
-    position.EnPassant = SquareAt(enPassant[0] - 'a' + 1, enPassant[1] - '0');
+    const Square square = coord::SquareNamed(enPassant);
+    if (square == Square::None || (RankOf(square) != 3 && RankOf(square) != 6))
+      return Fail(result, Fault::EnPassantSquare, CORE_TEXT("core", "casa de en passant inválida: \"%1\""),
+                  enPassant);
+    position.EnPassant = square;
   }
 
   // Some programs write 0 for the move number of a set-up position: it means the first move.
   if (fields.size() > 4 && !ReadCount(fields[4], 0, result.Setup.HalfMoveClock))
-    return Fail(result, CORE_TEXT("core", "contagem de meios-lances inválida: \"%1\""), fields[4]);
+    return Fail(result, Fault::HalfMoveClock, CORE_TEXT("core", "contagem de meios-lances inválida: \"%1\""),
+                fields[4]);
   if (fields.size() > 5 && !ReadCount(fields[5], 0, result.Setup.FullMoveNumber))
-    return Fail(result, CORE_TEXT("core", "número do lance inválido: \"%1\""), fields[5]);
+    return Fail(result, Fault::MoveNumber, CORE_TEXT("core", "número do lance inválido: \"%1\""), fields[5]);
   if (result.Setup.FullMoveNumber == 0) result.Setup.FullMoveNumber = 1;
   return true;
 }
@@ -153,7 +146,7 @@ bool EnPassantIsPossible(const rules::Position& position) {
 
 }  // namespace
 
-std::string Write(const Setup& setup) {
+std::string Write(const rules::Setup& setup) {
   const rules::Position& position = setup.Position;
   std::string text;
   for (int rank = 8; rank >= 1; --rank) {
@@ -181,16 +174,18 @@ std::string Write(const Setup& setup) {
     if (position.Castling.Contains(right)) text += letter;
   if (text.size() == before) text += '-';
   text += ' ';
-  text += position.EnPassant == Square::None ? "-" : SquareName(position.EnPassant);
+  text += position.EnPassant == Square::None ? "-" : coord::SquareName(position.EnPassant);
   text += ' ' + std::to_string(setup.HalfMoveClock) + ' ' + std::to_string(setup.FullMoveNumber);
   return text;
 }
 
 ReadResult Read(std::string_view text) {
   ReadResult result;
-  if (!ReadFields(Fields(text), result)) return result;
+  if (!ReadFields(text::Words(text), result)) return result;
+  result.Impossible = ImpossibilityKind(result.Setup.Position);
   result.Error = ImpossibilityOf(result.Setup.Position);
-  result.Ok = result.Error.Empty();
+  result.Ok = result.Impossible == Impossibility::None;
+  if (!result.Ok) result.Kind = Fault::Impossible;
   return result;
 }
 

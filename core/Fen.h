@@ -12,30 +12,25 @@
 
 namespace fen {
 
-/// A position with the two counters that FEN carries besides it.
-struct Setup {
-  rules::Position Position = rules::InitialPosition();
-  int HalfMoveClock = 0;   // half-moves since the last capture or pawn move
-  int FullMoveNumber = 1;  // the number of the move the side to move is about to make
-  bool operator==(const Setup&) const = default;
-};
-
 /// All six fields. The en passant square is written after every double step, as the board
 /// keeps it, whether or not a pawn could take there.
-std::string Write(const Setup& setup);
+std::string Write(const rules::Setup& setup);
 
-struct ReadResult {
-  bool Ok = false;
-  fen::Setup Setup;
-  /// When not Ok: why, in words for the user (starting in lower case).
-  Message Error;
-  /// When not Ok: the text describes a position of another game (castling of Chess960).
-  bool Variant = false;
+/// What is wrong with a FEN text, for each reader to word in its own language.
+enum class Fault : std::uint8_t {
+  None,
+  Empty,             // no field at all
+  TooManyFields,     // more than six
+  UnknownCharacter,  // in the placement (Field is the character)
+  PlacementShape,    // not 8 ranks of 8 squares
+  SideToMove,        // neither w nor b
+  Castling,          // a castling field of other letters
+  Chess960Castling,  // rook files in the castling field: a position of another game
+  EnPassantSquare,   // not a square on rank 3 or 6
+  HalfMoveClock,     // not a count
+  MoveNumber,        // not a count
+  Impossible,        // well formed, but the position cannot arise in play (see Impossibility)
 };
-
-/// Reads a FEN text with the usual leniency: blanks around it, missing castling, en passant
-/// and counter fields. A position that cannot arise in play is refused with the reason.
-ReadResult Read(std::string_view text);
 
 /// Why a position cannot arise in play, the first reason found in this order (too much
 /// material last).
@@ -48,6 +43,23 @@ enum class Impossibility : std::uint8_t {
   ImpossibleEnPassant,    // an en passant square no double step can have left
   TooManyPieces,          // more than 8 pawns or 16 pieces a side
 };
+
+struct ReadResult {
+  bool Ok = false;
+  /// The position read; after an Impossible fault it is complete all the same.
+  rules::Setup Setup;
+  Fault Kind = Fault::None;
+  Impossibility Impossible = Impossibility::None;  // after an Impossible fault: the reason
+  std::string Field;                               // the offending field or character, as written
+  /// When not Ok: why, in words for the user (starting in lower case).
+  Message Error;
+  /// When not Ok: the text describes a position of another game (castling of Chess960).
+  bool Variant = false;
+};
+
+/// Reads a FEN text with the usual leniency: blanks around it, missing castling, en passant
+/// and counter fields. A position that cannot arise in play is refused with the reason.
+ReadResult Read(std::string_view text);
 
 Impossibility ImpossibilityKind(const rules::Position& position);
 

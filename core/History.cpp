@@ -5,14 +5,17 @@
 #include <string>
 
 #include "ChessGame.h"
+#include "Coordinates.h"
 
 namespace {
 
 /// "E2": the file letter in upper case and the rank digit. A point without a recorded move
 /// (only when a game was begun with black to move) shows "--".
 std::string SquareText(Square s) {
-  if (SquareNumber(s) < 1 || SquareNumber(s) > kSquareCount) return "--";
-  return {static_cast<char>('A' + FileOf(s) - 1), static_cast<char>('0' + RankOf(s))};
+  if (s == Square::None) return "--";
+  std::string name = coord::SquareName(s);
+  name[0] = rules::UpperLetter(name[0]);
+  return name;
 }
 
 rules::BoardArray BoardOf(const MoveInfo& entry) {

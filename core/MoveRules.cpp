@@ -45,8 +45,7 @@ bool CastlingIsPossible(const Position& p, Square from, Square to) {
 }  // namespace
 
 Position InitialPosition() {
-  return PositionFromText("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", kSquareCount,
-                          true, CastleSet::All(), Square::None);
+  return PositionFromText(kInitialPosition, kSquareCount, true, CastleSet::All(), Square::None);
 }
 
 Position PositionFromText(const char* text, std::size_t length, bool whiteToMove, CastleSet castling,

@@ -6,6 +6,10 @@
 
 #include "BoardRules.h"
 
+/// The 64-character position text of the initial position (rank 8 first, blanks for empty squares).
+inline constexpr const char* kInitialPosition =
+    "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+
 namespace rules {
 
 /// Everything the legality of a move depends on, the game's history aside.
@@ -19,6 +23,15 @@ struct Position {
 
 /// The initial position: white to move, all four castling rights, no en passant square.
 Position InitialPosition();
+
+/// A position with the two counters that travel with it: the value the board's snapshot, the
+/// engine's entry, the UCI program and the game files exchange.
+struct Setup {
+  ::rules::Position Position = InitialPosition();
+  int HalfMoveClock = 0;   // half-moves since the last capture or pawn move
+  int FullMoveNumber = 1;  // the number of the move the side to move is about to make
+  bool operator==(const Setup&) const = default;
+};
 
 /// A position holding a 64-character position text (filler "_"), with the other fields given.
 Position PositionFromText(const char* text, std::size_t length, bool whiteToMove, CastleSet castling,

@@ -30,7 +30,7 @@ bool IsResult(std::string_view token);
 
 struct Game {
   TagList Tags;  // as read, in their order; written with the seven standard ones first
-  fen::Setup Start;
+  rules::Setup Start;
   std::vector<rules::Move> Moves;
   std::string Result = "*";
 };
@@ -75,6 +75,6 @@ FileResult ReadAll(std::string_view text);
 std::string Write(const Game& game);
 
 /// The position, with its counters, after the first `halfMoves` moves of the game.
-fen::Setup SetupAfter(const Game& game, std::size_t halfMoves);
+rules::Setup SetupAfter(const Game& game, std::size_t halfMoves);
 
 }  // namespace pgn

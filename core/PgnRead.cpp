@@ -100,7 +100,7 @@ class GameReader {
     rules::Move move;
     const san::Reading reading = san::Read(position_, text, move);
     if (reading != san::Reading::Legal) {
-      const fen::Setup& start = result_.Game.Start;
+      const rules::Setup& start = result_.Game.Start;
       const std::size_t ply = result_.Game.Moves.size() + (start.Position.WhiteToMove ? 0 : 1);
       return Fail(ReadingError(reading), Message::Verbatim(std::string(text)),
                   start.FullMoveNumber + static_cast<int>(ply / 2));

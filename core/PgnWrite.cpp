@@ -77,7 +77,7 @@ bool IsIrreversible(const rules::Position& position, const rules::Move& move) {
 std::string Write(const Game& game) {
   std::string out;
   for (const std::string_view name : kRoster) WriteTag(out, name, RosterValue(game, name));
-  if (!(game.Start == fen::Setup{})) {
+  if (!(game.Start == rules::Setup{})) {
     WriteTag(out, "SetUp", "1");
     WriteTag(out, "FEN", fen::Write(game.Start));
   }
@@ -107,8 +107,8 @@ std::string Write(const Game& game) {
   return out;
 }
 
-fen::Setup SetupAfter(const Game& game, std::size_t halfMoves) {
-  fen::Setup setup = game.Start;
+rules::Setup SetupAfter(const Game& game, std::size_t halfMoves) {
+  rules::Setup setup = game.Start;
   for (std::size_t i = 0; i < std::min(halfMoves, game.Moves.size()); ++i) {
     const rules::Move& move = game.Moves[i];
     setup.HalfMoveClock = IsIrreversible(setup.Position, move) ? 0 : setup.HalfMoveClock + 1;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "Coordinates.h"
+
 namespace san {
 namespace {
 
 std::size_t Slot(Square s) { return static_cast<std::size_t>(SquareNumber(s)); }
 
-char FileLetter(Square s) { return static_cast<char>('a' + FileOf(s) - 1); }
-char RankDigit(Square s) { return static_cast<char>('0' + RankOf(s)); }
+char FileLetter(Square s) { return coord::SquareName(s)[0]; }
+char RankDigit(Square s) { return coord::SquareName(s)[1]; }
 
 bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
 bool IsRank(char c) { return c >= '1' && c <= '8'; }
@@ -69,7 +71,7 @@ bool Parse(std::string_view t, Pattern& p) {
     t.remove_suffix(t[t.size() - 2] == '=' ? 2 : 1);
   }
   if (t.size() < 2 || !IsFile(t[t.size() - 2]) || !IsRank(t.back())) return false;
-  p.To = SquareAt(t[t.size() - 2] - 'a' + 1, t.back() - '0');
+  p.To = coord::SquareNamed(t.substr(t.size() - 2));
   t.remove_suffix(2);
   if (!t.empty() && (t.back() == 'x' || t.back() == '-' || t.back() == ':')) t.remove_suffix(1);
   if (!t.empty() && IsFile(t.front())) {
@@ -135,7 +137,7 @@ std::string Write(const rules::Position& position, const rules::Move& move) {
       text = piece + Disambiguation(position, move.From, move.To);
       if (capture) text += 'x';
     }
-    text += {FileLetter(move.To), RankDigit(move.To)};
+    text += coord::SquareName(move.To);
     if (rules::IsPromotion(position, move.From, move.To))
       text += {'=', rules::UpperLetter(rules::PromotedLetter(move.Promotion, move.To))};
   }

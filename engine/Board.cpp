@@ -42,13 +42,15 @@ constexpr char kLetters[2][6] = {{'P', 'N', 'B', 'R', 'Q', 'K'}, {'p', 'n', 'b',
 
 }  // namespace
 
-void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castling, Square enPassant) {
+void TEngine::CopyPosition(const rules::Setup& position) {
+  const rules::BoardArray& board = position.Position.Board;
+  const CastleSet castling = position.Position.Castling;
   std::fill(std::begin(Color), std::end(Color), Empty);
   std::fill(std::begin(Piece), std::end(Piece), Empty);
   std::memset(pieces_, 0, sizeof pieces_);
   std::memset(occupied_, 0, sizeof occupied_);
   for (int i = 0; i < kBoardSize; ++i) {
-    const char letter = board[i + 1];
+    const char letter = board[static_cast<std::size_t>(i + 1)];
     // A colour-range letter that names no piece (say "C") counts as an empty square, so that
     // colour and piece never disagree about a square being empty.
     const int colour = ColorOfLetter(letter);
@@ -56,7 +58,7 @@ void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castli
     if (colour != Empty && piece != Empty) Place(i, colour, piece);
   }
   RecountPieceSquare();
-  Side = whiteToMove ? White : Black;
+  Side = position.Position.WhiteToMove ? White : Black;
   OtherSide = 1 - Side;
 
   // Castling rights need their king and rook in place; otherwise castling would conjure a rook.
@@ -71,7 +73,7 @@ void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castli
 
   // An en passant square is kept only where the opponent's double step can have made it:
   // on the right rank, empty, the start square empty and the passing pawn just beyond it.
-  EpSquare = SquareNumber(enPassant) - 1;
+  EpSquare = SquareNumber(position.Position.EnPassant) - 1;
   if (EpSquare >= 0) {
     const int e = EpSquare;
     const bool possible =
@@ -86,13 +88,16 @@ void TEngine::CopyPosition(const char* board, bool whiteToMove, CastleSet castli
   assert(Consistent());
 }
 
-void TEngine::ExportPosition(char* board, bool& whiteToMove, CastleSet& castling, Square& enPassant) const {
-  board[0] = ' ';
-  for (int i = 0; i < kBoardSize; ++i) board[i + 1] = Color[i] == Empty ? ' ' : kLetters[Color[i]][Piece[i]];
-  board[kBoardSize + 1] = '\0';
-  whiteToMove = Side == White;
-  castling = CastleSet::FromBits(static_cast<std::uint8_t>(Castle));
-  enPassant = SquareFromNumber(EpSquare + 1);
+rules::Position TEngine::ExportPosition() const {
+  rules::Position position;
+  position.Board[0] = '_';
+  for (int i = 0; i < kBoardSize; ++i)
+    position.Board[static_cast<std::size_t>(i + 1)] = Color[i] == Empty ? ' ' : kLetters[Color[i]][Piece[i]];
+  position.Board[kBoardSize + 1] = '\0';
+  position.WhiteToMove = Side == White;
+  position.Castling = CastleSet::FromBits(static_cast<std::uint8_t>(Castle));
+  position.EnPassant = SquareFromNumber(EpSquare + 1);
+  return position;
 }
 
 bool TEngine::CastlingPathClear(int to) const {

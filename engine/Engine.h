@@ -14,6 +14,7 @@
 #include <span>
 
 #include "Bitboards.h"
+#include "MoveRules.h"
 #include "SearchLimits.h"
 #include "Square.h"
 #include "Types.h"
@@ -49,23 +50,19 @@ class TEngine {
 
   // ---- Search -------------------------------------------------------------------------
 
-  /// Searches the position given the way the board component holds it: `board` points at
-  /// slot 0 of the 66-character board array (filler, squares 1..64 as piece letters, code 0).
+  /// Searches the position: it is copied onto the engine's own board first (CopyPosition), and
+  /// its half-move clock is not: the fifty-move rule counts from the search's root.
   /// `depth` (clamped to 1..8) is the number of deepening iterations. `stop` is polled at
   /// every node, before each of its moves and before each iteration; once it is set the
   /// search winds down within a few nodes and its result should be discarded.
-  void ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
-                  const std::atomic<bool>& stop);
+  void ChooseMove(const rules::Setup& position, int depth, const std::atomic<bool>& stop);
   /// The same search within the given limits (depth clamped to 1..kMaxIterations). A search
   /// that reaches its node or time budget ends like a stopped one, so only the iterations
   /// that finished count: CompletedMove() is the move to play.
-  void ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant,
-                  const SearchLimits& limits, const std::atomic<bool>& stop);
+  void ChooseMove(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop);
 
-  /// The chosen move PV[0][0] as engine indices 0..63. Kept between searches; unchanged by a
-  /// search whose root has no legal move.
-  int ChosenFrom() const { return PV[0][0].From(); }
-  int ChosenTo() const { return PV[0][0].To(); }
+  /// The chosen move PV[0][0]. Kept between searches; unchanged by a search whose root has no
+  /// legal move.
   Move ChosenMove() const { return PV[0][0]; }
 
   /// Root score and chosen move of the last iteration that ran to its end; depth 0 and the
@@ -82,12 +79,13 @@ class TEngine {
 
   // ---- Engine board -------------------------------------------------------------------
 
-  /// Fills the engine board from the component's form of a position (the search's first
-  /// step). Castling rights whose king and rook are not in place and an en passant square
-  /// that no double step can have produced are dropped, so the board stays consistent.
-  void CopyPosition(const char* board, bool whiteToMove, CastleSet castling, Square enPassant);
-  /// Writes the engine board back in the component's form (board: 66 characters).
-  void ExportPosition(char* board, bool& whiteToMove, CastleSet& castling, Square& enPassant) const;
+  /// Fills the engine board from the position (the search's first step; the one conversion
+  /// between the program's position value and the engine's fixed arrays). Castling rights whose king and rook
+  /// are not in place and an en passant square that no double step can have produced are dropped, so the
+  /// board stays consistent.
+  void CopyPosition(const rules::Setup& position);
+  /// The engine board as the program's position value.
+  rules::Position ExportPosition() const;
 
   void GenerateMoves();
   void GenerateCaptures();

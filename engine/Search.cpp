@@ -30,15 +30,14 @@ TEngine::TEngine() {
   std::fill(std::begin(Piece), std::end(Piece), Empty);
 }
 
-void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant, int depth,
-                         const std::atomic<bool>& stop) {
+void TEngine::ChooseMove(const rules::Setup& position, int depth, const std::atomic<bool>& stop) {
   SearchLimits limits;
   limits.depth = std::clamp(depth, kMinSearchDepth, kMaxSearchDepth);
-  ChooseMove(board, whiteToMove, castling, enPassant, limits, stop);
+  ChooseMove(position, limits, stop);
 }
 
-void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling, Square enPassant,
-                         const SearchLimits& limits, const std::atomic<bool>& stop) {
+void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limits,
+                         const std::atomic<bool>& stop) {
   stop_ = &stop;
   limits_ = limits;
   nodes_.store(0, std::memory_order_relaxed);
@@ -49,7 +48,7 @@ void TEngine::ChooseMove(const char* board, bool whiteToMove, CastleSet castling
   completedDepth_ = 0;
   completedMove_ = Move{};
 
-  CopyPosition(board, whiteToMove, castling, enPassant);
+  CopyPosition(position);
   BuildPieceSquareValues();
   std::memset(History, 0, sizeof History);
 

@@ -5,6 +5,7 @@
 // One step towards rank 1 is +8, towards rank 8 is -8; file = index % 8 (0 is the a-file).
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -34,6 +35,14 @@ inline constexpr int kInfinity = 10000;
 inline constexpr int kMateScore = 10000;
 /// Any score at least this far from zero is a mate score (mates happen within kMaxPly plies).
 inline constexpr int kMateThreshold = kMateScore - kMaxPly;
+
+/// The moves to mate a mate score stands for, negative when the side to move is mated; nothing
+/// for a score that is no mate.
+constexpr std::optional<int> MateMoves(int score) {
+  if (score >= kMateThreshold) return (kMateScore - score + 1) / 2;
+  if (score <= -kMateThreshold) return -(kMateScore + score) / 2;
+  return std::nullopt;
+}
 
 // Flag bits of a move.
 inline constexpr std::uint8_t Capture = 1;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Engine.h"
+#include "Fen.h"
 #include "Notation.h"
 #include "SignaturePositions.h"
 
@@ -22,11 +23,9 @@ BenchResult RunBench(const std::function<void(const std::string&)>& write, const
       write("info string bench stopped");
       break;
     }
-    std::string error;
-    const auto setup = engine::ParseFen(fen, error);      // the table's texts are valid
+    const fen::ReadResult setup = fen::Read(fen);         // the table's texts are valid
     auto searcher = std::make_unique<engine::TEngine>();  // fresh, so the figures never drift
-    searcher->ChooseMove(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant,
-                         engine::kSignatureDepth, stop);
+    searcher->ChooseMove(setup.Setup, engine::kSignatureDepth, stop);
     result.nodes += searcher->Nodes();
     write("info string bench position " + std::to_string(++number) + " " + name + " bestmove " +
           engine::MoveText(searcher->ChosenMove()) + " score " + std::to_string(searcher->RootScore()) +

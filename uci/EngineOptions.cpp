@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 
+#include "Words.h"
+
 namespace uci {
 
 namespace {
@@ -14,11 +16,6 @@ namespace {
 // the others a step of two hundred apart.
 constexpr std::array<int, 5> kLevelRatings = {1000, 1200, 1400, 1600, 1800};
 constexpr int kMaxSkill = 20;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 std::string Join(std::vector<std::string>::const_iterator first,
                  std::vector<std::string>::const_iterator last) {
@@ -62,7 +59,7 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
   const auto valueAt = std::find(words.begin() + 2, words.end(), "value");
   const std::string name = Join(words.begin() + 2, valueAt);
   const std::string value = valueAt == words.end() ? "" : Join(valueAt + 1, words.end());
-  const std::string key = Lower(name);
+  const std::string key = text::Lower(name);
 
   if (key == "ponder" || key == "uci_limitstrength") {
     if (value != "true" && value != "false") return {"setoption refused: " + name + " is 'true' or 'false'"};

@@ -1,11 +1,11 @@
 #include "PositionCommand.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "Fen.h"
 #include "MoveRules.h"
+#include "Words.h"
 
 namespace uci {
 
@@ -18,53 +18,73 @@ std::string Lower(std::string text) {
 
 using Word = std::vector<std::string>::const_iterator;
 
-/// Why the position cannot arise in play, or nothing when it can. The engine's own tests set
-/// such positions up directly, but a search of one has no meaning for a GUI (without a king,
-/// or with one that can be taken, there is no move to answer), so the program refuses them.
-std::string_view ImpossibilityText(const engine::PositionSetup& setup) {
-  const rules::Position position = rules::PositionFromText(
-      setup.board.data() + 1, engine::kBoardSize, setup.whiteToMove, setup.castling, setup.enPassant);
-  switch (fen::ImpossibilityKind(position)) {
+/// What is wrong with a FEN text, in the program's English; nothing for a position to search.
+/// Too much material is searched all the same: GUIs and test suites set up such positions
+/// (nine queens against a king) and every move of them still has a meaning. The other
+/// positions that cannot arise in play are refused: without a king, or with one that can be
+/// taken, there is no move to answer.
+std::string FenProblem(const fen::ReadResult& read) {
+  const std::string field = "'" + read.Field + "'";
+  switch (read.Kind) {
+    case fen::Fault::None:
+      return {};
+    case fen::Fault::Empty:
+      return "FEN is empty";
+    case fen::Fault::TooManyFields:
+      return "FEN has more than six fields";
+    case fen::Fault::UnknownCharacter:
+      return "FEN placement: unknown character " + field;
+    case fen::Fault::PlacementShape:
+      return "FEN placement: each of the 8 ranks must hold exactly 8 squares";
+    case fen::Fault::SideToMove:
+      return "FEN side to move must be 'w' or 'b', not " + field;
+    case fen::Fault::Castling:
+      return "FEN castling field: only K, Q, k, q or '-', not " + field;
+    case fen::Fault::Chess960Castling:
+      return "FEN castling field names rook files (Chess960): " + field;
+    case fen::Fault::EnPassantSquare:
+      return "FEN en passant field: a square on rank 3 or 6, or '-', not " + field;
+    case fen::Fault::HalfMoveClock:
+    case fen::Fault::MoveNumber:
+      return "FEN move counters must be numbers, not " + field;
+    case fen::Fault::Impossible:
+      break;
+  }
+  switch (read.Impossible) {
     case fen::Impossibility::None:
-    // Too much material is searched all the same: GUIs and test suites set up such positions
-    // (nine queens against a king) and every move of them still has a meaning.
     case fen::Impossibility::TooManyPieces:
       return {};
     case fen::Impossibility::KingCount:
-      return "each side needs exactly one king";
+      return "FEN position cannot arise in play: each side needs exactly one king";
     case fen::Impossibility::PawnOnEdge:
-      return "a pawn stands on the first or last rank";
+      return "FEN position cannot arise in play: a pawn stands on the first or last rank";
     case fen::Impossibility::SideNotToMoveInCheck:
-      return "the side not to move is in check";
+      return "FEN position cannot arise in play: the side not to move is in check";
     case fen::Impossibility::CastlingWithoutPieces:
-      return "a castling right without its king and rook at home";
+      return "FEN position cannot arise in play: a castling right without its king and rook at home";
     case fen::Impossibility::ImpossibleEnPassant:
-      return "an en passant square no double step can have left";
+      return "FEN position cannot arise in play: an en passant square no double step can have left";
   }
   return {};
 }
 
 /// The start position the words up to `movesAt` give, or none with the reason in `problem`.
-std::optional<engine::PositionSetup> StartOf(const std::vector<std::string>& words, Word movesAt,
-                                             std::string& problem) {
+std::optional<rules::Setup> StartOf(const std::vector<std::string>& words, Word movesAt,
+                                    std::string& problem) {
   if (words.size() >= 2 && words[1] == "startpos") {
     if (movesAt - words.begin() > 2) problem = "position: '" + words[2] + "' after 'startpos' ignored";
-    return engine::StartPosition();
+    return rules::Setup{};
   }
   if (words.size() >= 3 && words[1] == "fen") {
     std::string fen;
     for (Word word = words.begin() + 2; word != movesAt; ++word) fen += *word + ' ';
-    std::string error;
-    std::optional<engine::PositionSetup> parsed = engine::ParseFen(fen, error);
-    if (parsed) {
-      const std::string_view impossible = ImpossibilityText(*parsed);
-      if (!impossible.empty()) error = "FEN position cannot arise in play: " + std::string(impossible);
-    }
+    const fen::ReadResult read = fen::Read(fen);
+    const std::string error = FenProblem(read);
     if (!error.empty()) {
       problem = "position refused, no position until the next one: " + error;
       return std::nullopt;
     }
-    return parsed;
+    return read.Setup;
   }
   problem =
       "position refused, no position until the next one: expected 'position startpos' or "
@@ -78,12 +98,12 @@ PositionReading ReadPosition(const std::vector<std::string>& words, engine::TEng
   PositionReading reading;
   const Word movesAt = std::find(words.begin(), words.end(), "moves");
   std::string problem;
-  const std::optional<engine::PositionSetup> start = StartOf(words, movesAt, problem);
+  const std::optional<rules::Setup> start = StartOf(words, movesAt, problem);
   if (!problem.empty()) reading.problems.push_back(problem);
   if (!start) return reading;
 
   GamePosition position{*start, {}};
-  rules.CopyPosition(start->board.data(), start->whiteToMove, start->castling, start->enPassant);
+  rules.CopyPosition(*start);
   if (movesAt != words.end()) {
     engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
     for (Word word = movesAt + 1; word != words.end(); ++word) {
@@ -105,8 +125,7 @@ PositionReading ReadPosition(const std::vector<std::string>& words, engine::TEng
       }
       rules.PlayMove(*found);
     }
-    rules.ExportPosition(position.setup.board.data(), position.setup.whiteToMove, position.setup.castling,
-                         position.setup.enPassant);
+    position.setup.Position = rules.ExportPosition();
   }
   reading.position = std::move(position);
   return reading;

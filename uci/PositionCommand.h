@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "Engine.h"
+#include "MoveRules.h"
 #include "Notation.h"
 
 namespace uci {
 
 struct GamePosition {
-  engine::PositionSetup setup;
+  rules::Setup setup;
   std::vector<engine::PositionKey> earlier;  // before the position, oldest first
 };
 

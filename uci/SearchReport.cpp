@@ -12,9 +12,8 @@ constexpr auto kProgressEvery = std::chrono::seconds(1);
 }  // namespace
 
 std::string ScoreText(int score) {
-  if (score >= engine::kMateThreshold) return "mate " + std::to_string((engine::kMateScore - score + 1) / 2);
-  if (score <= -engine::kMateThreshold) return "mate " + std::to_string(-(engine::kMateScore + score) / 2);
-  return "cp " + std::to_string(score);
+  const std::optional<int> mate = engine::MateMoves(score);
+  return mate ? "mate " + std::to_string(*mate) : "cp " + std::to_string(score);
 }
 
 SearchReport::SearchReport(std::function<void(const std::string&)> write)

@@ -10,24 +10,13 @@
 #include "Bench.h"
 #include "Notation.h"
 #include "SearchReport.h"
+#include "Words.h"
 
 namespace uci {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-void Arm(engine::SearchDeadline& deadline, const TimeBudget& budget) {
+void Arm(engine::SearchDeadline& deadline, const engine::TimeBudget& budget) {
   deadline.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
 }
 
@@ -66,7 +55,7 @@ void UciSession::WaitForSearch() {
 }
 
 bool UciSession::Handle(const std::string& line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = text::Words(line);
   if (words.empty()) return true;
   // Read once: a job that ends meanwhile counts as running for this command.
   const bool busy = busy_.load();
@@ -151,13 +140,13 @@ void UciSession::HandleGo(const std::vector<std::string>& words) {
 }
 
 void UciSession::PlanSearch(const GoRequest& go) {
-  const engine::PositionSetup& setup = plan_.position.setup;
-  rules_->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
+  const rules::Setup& setup = plan_.position.setup;
+  rules_->CopyPosition(setup);
   engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
   const int count = rules_->LegalMoves(legal);
   plan_.rootMoves.clear();
   for (const std::string& text : go.searchMoves) {
-    const std::string wanted = Lower(text);
+    const std::string wanted = text::Lower(text);
     const engine::Move* found =
         std::find_if(legal, legal + count, [&](engine::Move m) { return engine::MoveText(m) == wanted; });
     if (found == legal + count) {
@@ -185,12 +174,12 @@ void UciSession::PlanSearch(const GoRequest& go) {
   limits.earlierPositions = plan_.position.earlier;
   limits.deadline = &deadline_;
 
-  std::optional<TimeBudget> budget;
-  const int side = setup.whiteToMove ? 0 : 1;
+  std::optional<engine::TimeBudget> budget;
+  const int side = setup.Position.WhiteToMove ? 0 : 1;
   if (go.moveTime) {
-    budget = BudgetForMoveTime(*go.moveTime);
+    budget = engine::BudgetForMoveTime(*go.moveTime);
   } else if (go.time[side]) {
-    budget = BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
+    budget = engine::BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
   }
   if (go.infinite) budget.reset();
   // A pondering search runs without a clock: its time starts with "ponderhit".
@@ -216,7 +205,7 @@ void UciSession::FinishJob() {
   while (!kept_.empty()) {
     const std::string line = kept_.front();
     kept_.pop_front();
-    Execute(Words(line));
+    Execute(text::Words(line));
   }
 }
 
@@ -247,10 +236,9 @@ void UciSession::Finish(const std::string& lastLine) {
 
 void UciSession::Search() {
   SearchReport report([this](const std::string& line) { Write(line); });
-  const engine::PositionSetup& setup = plan_.position.setup;
+  const rules::Setup& setup = plan_.position.setup;
   engine_->SetObserver(&report);
-  engine_->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, plan_.limits,
-                      stop_);
+  engine_->ChooseMove(setup, plan_.limits, stop_);
   engine_->SetObserver(nullptr);
   {
     std::unique_lock lock(holdMutex_);
@@ -261,8 +249,8 @@ void UciSession::Search() {
 
 void UciSession::Perft(int depth) {
   const auto start = std::chrono::steady_clock::now();
-  const engine::PositionSetup& setup = plan_.position.setup;
-  engine_->CopyPosition(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant);
+  const rules::Setup& setup = plan_.position.setup;
+  engine_->CopyPosition(setup);
   engine::Move legal[engine::TEngine::kMaxMovesPerPosition];
   const int count = engine_->LegalMoves(legal);
   std::uint64_t total = 0;

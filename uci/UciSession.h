@@ -51,7 +51,7 @@ class UciSession {
     engine::SearchLimits limits;
     engine::Move fallback;   // played when not even the first iteration finishes
     bool pondering = false;  // "go ponder": the answer waits for "ponderhit" (or "stop")
-    std::optional<TimeBudget> afterPonderHit;
+    std::optional<engine::TimeBudget> afterPonderHit;
   };
 
   void Write(const std::string& line);
@@ -83,7 +83,7 @@ class UciSession {
   std::mutex outMutex_;
 
   EngineOptions options_;
-  std::optional<GamePosition> position_ = GamePosition{engine::StartPosition(), {}};
+  std::optional<GamePosition> position_ = GamePosition{rules::Setup{}, {}};
   // The searching engine (replaced by a fresh one on "ucinewgame"); only the job thread uses it
   // while a job runs. The rules engine plays the moves of "position" on the reading thread.
   std::unique_ptr<engine::TEngine> engine_;

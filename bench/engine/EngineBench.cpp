@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "Engine.h"
+#include "Fen.h"
 #include "Notation.h"
 
 namespace {
 
 constexpr const char* kMiddlegame = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
-std::unique_ptr<engine::TEngine> MiddlegameEngine() {
-  std::string error;
-  return engine::EngineAt(kMiddlegame, error);  // a fixed, valid text
-}
+rules::Setup Middlegame() { return fen::Read(kMiddlegame).Setup; }  // a fixed, valid text
+
+std::unique_ptr<engine::TEngine> MiddlegameEngine() { return engine::EngineAt(Middlegame()); }
 
 // Generation, making and taking back moves: leaves per second.
 void Perft(benchmark::State& state) {
@@ -42,14 +42,12 @@ BENCHMARK(Evaluate);
 
 // The whole search from a fresh engine: nodes per second.
 void Search(benchmark::State& state) {
-  std::string error;
-  const auto setup = engine::ParseFen(kMiddlegame, error);
+  const rules::Setup setup = Middlegame();
   const std::atomic<bool> stop{false};
   std::uint64_t nodes = 0;
   for (auto _ : state) {
     auto engine = std::make_unique<engine::TEngine>();
-    engine->ChooseMove(setup->board.data(), setup->whiteToMove, setup->castling, setup->enPassant,
-                       static_cast<int>(state.range(0)), stop);
+    engine->ChooseMove(setup, static_cast<int>(state.range(0)), stop);
     nodes += engine->Nodes();
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);

@@ -57,19 +57,16 @@ class Player {
   Player(int depth, int moveTime)
       : depth_(depth), moveTime_(moveTime), engine_(std::make_unique<TEngine>()) {}
 
-  Move Choose(const engine::PositionSetup& position, Move firstLegal,
-              std::span<const engine::PositionKey> earlier) {
+  Move Choose(const rules::Setup& position, Move firstLegal, std::span<const engine::PositionKey> earlier) {
     const std::atomic<bool> stop{false};
     if (moveTime_ > 0) {
       const std::chrono::milliseconds time(moveTime_);
       deadline_.Set(engine::SearchDeadline::Clock::now(), time, time);
       engine::SearchLimits limits = engine::UntilDeadline(deadline_);
       limits.earlierPositions = earlier;
-      engine_->ChooseMove(position.board.data(), position.whiteToMove, position.castling, position.enPassant,
-                          limits, stop);
+      engine_->ChooseMove(position, limits, stop);
     } else {
-      engine_->ChooseMove(position.board.data(), position.whiteToMove, position.castling, position.enPassant,
-                          depth_, stop);
+      engine_->ChooseMove(position, depth_, stop);
     }
     depthSum_ += engine_->CompletedDepth();
     ++searches_;
@@ -96,10 +93,10 @@ std::optional<Move> LegalMoveOf(TEngine& rules, const std::string& text) {
 }
 
 /// Nothing but kings, or kings and one knight or bishop: no mate can come.
-bool BareMaterial(const engine::PositionSetup& position) {
+bool BareMaterial(const rules::Setup& position) {
   int minors = 0;
   for (int i = 1; i <= engine::kBoardSize; ++i) {
-    const char letter = position.board[static_cast<std::size_t>(i)];
+    const char letter = position.Position.Board[static_cast<std::size_t>(i)];
     if (letter == 'n' || letter == 'N' || letter == 'b' || letter == 'B') {
       ++minors;
     } else if (letter != ' ' && letter != 'k' && letter != 'K') {
@@ -117,8 +114,8 @@ struct GameResult {
 
 GameResult PlayGame(const char* opening, bool timedPlaysWhite, Player& timed, Player& fixed) {
   auto rules = std::make_unique<TEngine>();
-  engine::PositionSetup position = engine::StartPosition();
-  rules->CopyPosition(position.board.data(), position.whiteToMove, position.castling, position.enPassant);
+  rules::Setup position;
+  rules->CopyPosition(position);
   std::istringstream moves(opening);
   for (std::string text; moves >> text;) rules->PlayMove(*LegalMoveOf(*rules, text));
 
@@ -126,8 +123,8 @@ GameResult PlayGame(const char* opening, bool timedPlaysWhite, Player& timed, Pl
   std::vector<engine::PositionKey> earlier;  // since the last capture or pawn move
   int fifty = 0;
   for (int ply = 0;; ++ply) {
-    rules->ExportPosition(position.board.data(), position.whiteToMove, position.castling, position.enPassant);
-    const bool timedToMove = position.whiteToMove == timedPlaysWhite;
+    position.Position = rules->ExportPosition();
+    const bool timedToMove = position.Position.WhiteToMove == timedPlaysWhite;
     Move legal[TEngine::kMaxMovesPerPosition];
     const int count = rules->LegalMoves(legal);
     if (count == 0) {

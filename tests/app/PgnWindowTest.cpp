@@ -45,7 +45,7 @@ class PgnWindowTest : public AppTest {
   static std::string EndOf(const char* text) {
     const pgn::FileResult file = pgn::ReadAll(text);
     EXPECT_EQ(file.Games.size(), 1u);
-    const fen::Setup end = pgn::SetupAfter(file.Games.at(0), file.Games.at(0).Moves.size());
+    const rules::Setup end = pgn::SetupAfter(file.Games.at(0), file.Games.at(0).Moves.size());
     return std::string(end.Position.Board.data() + 1, 64);
   }
 

@@ -4,16 +4,11 @@
 #include <random>
 #include <sstream>
 
-Square Sq(std::string_view name) {
-  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
-    return Square::None;
-  return SquareAt(name[0] - 'a' + 1, name[1] - '0');
-}
+#include "Coordinates.h"
 
-std::string Name(Square s) {
-  if (s == Square::None) return "none";
-  return {static_cast<char>('a' + FileOf(s) - 1), static_cast<char>('0' + RankOf(s))};
-}
+Square Sq(std::string_view name) { return coord::SquareNamed(name); }
+
+std::string Name(Square s) { return s == Square::None ? "none" : coord::SquareName(s); }
 
 std::string PlacementToText(std::string_view placement) {
   std::string text;

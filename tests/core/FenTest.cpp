@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kInitialFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 TEST(FenWriting, WritesAllSixFields) {
-  EXPECT_EQ(fen::Write(fen::Setup{}), kInitialFen);
+  EXPECT_EQ(fen::Write(rules::Setup{}), kInitialFen);
 
-  fen::Setup setup;
+  rules::Setup setup;
   setup.Position = rules::PositionFromText(PlacementToText("4k3/8/8/3pP3/8/8/8/4K2R").c_str(), 64, true,
                                            CastleSet::FromBits(1), Square::D6);
   setup.HalfMoveClock = 7;
@@ -108,7 +108,7 @@ TEST(FenRoundTrip, EveryPositionOfRandomGamesReadsBackTheSame) {
   for (int g = 0; g < 40; ++g) {
     const pgn::Game game = RandomGame(random, 160);
     for (std::size_t ply = 0; ply <= game.Moves.size(); ++ply) {
-      const fen::Setup setup = pgn::SetupAfter(game, ply);
+      const rules::Setup setup = pgn::SetupAfter(game, ply);
       const std::string text = fen::Write(setup);
       const fen::ReadResult read = fen::Read(text);
       ASSERT_TRUE(read.Ok) << text << ": " << read.Error.Text();

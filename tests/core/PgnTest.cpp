@@ -75,12 +75,12 @@ TEST(PgnWriting, LinesStayBelowEightyCharactersAndNumbersStayWithTheirMoves) {
 /// written and read back: the same start, moves and result.
 TEST(PgnRoundTrip, RandomGamesReadBackTheSame) {
   std::mt19937 random(1);
-  const fen::Setup blackToMove = fen::Read("r3k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K2R b KQkq - 3 23").Setup;
+  const rules::Setup blackToMove = fen::Read("r3k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K2R b KQkq - 3 23").Setup;
   int promotions = 0, castlings = 0, enPassants = 0, checks = 0;
   std::string file;
   std::vector<pgn::Game> games;
   for (int g = 0; g < 60; ++g) {
-    pgn::Game game = RandomGame(random, 200, g % 3 == 0 ? blackToMove : fen::Setup{});
+    pgn::Game game = RandomGame(random, 200, g % 3 == 0 ? blackToMove : rules::Setup{});
     game.Result = pgn::kResults[g % 4];
     pgn::SetTag(game.Tags, "Round", std::to_string(g + 1));
     file += pgn::Write(game);

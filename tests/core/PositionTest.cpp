@@ -136,11 +136,12 @@ TEST(PositionSnapshot, MatchesTheBoardAndFollowsEveryChange) {
   EXPECT_FALSE(changed());
 
   const PositionSnapshot snapshot = game.Snapshot();
-  EXPECT_EQ(std::string(snapshot.Board + 1), game.Position());
-  EXPECT_EQ(snapshot.Board[65], '\0');
-  EXPECT_EQ(snapshot.WhiteToMove, game.WhiteToMove());
-  EXPECT_EQ(snapshot.Castling, game.CastlingAllowed());
-  EXPECT_EQ(snapshot.EnPassant, game.EnPassant());
+  const rules::Position& position = snapshot.Position.Position;
+  EXPECT_EQ(std::string(position.Board.data() + 1), game.Position());
+  EXPECT_EQ(position.Board[65], '\0');
+  EXPECT_EQ(position.WhiteToMove, game.WhiteToMove());
+  EXPECT_EQ(position.Castling, game.CastlingAllowed());
+  EXPECT_EQ(position.EnPassant, game.EnPassant());
   EXPECT_EQ(snapshot.Stamp, game.PositionStamp());
 }
 

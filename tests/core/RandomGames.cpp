@@ -36,7 +36,7 @@ std::vector<rules::Move> LegalMoves(const rules::Position& position) {
   return moves;
 }
 
-pgn::Game RandomGame(std::mt19937& random, int maxHalfMoves, const fen::Setup& start) {
+pgn::Game RandomGame(std::mt19937& random, int maxHalfMoves, const rules::Setup& start) {
   pgn::Game game;
   game.Start = start;
   rules::Position position = start.Position;

@@ -15,4 +15,4 @@ std::vector<rules::Move> LegalMoves(const rules::Position& position);
 /// A game of at most `maxHalfMoves` moves from `start`, ending early only at mate or stalemate.
 /// Half of the moves are chosen among the special ones (promotion, castling, en passant,
 /// check) whenever there are any.
-pgn::Game RandomGame(std::mt19937& random, int maxHalfMoves, const fen::Setup& start = {});
+pgn::Game RandomGame(std::mt19937& random, int maxHalfMoves, const rules::Setup& start = {});

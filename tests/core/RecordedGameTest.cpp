@@ -30,9 +30,9 @@ std::string TextOf(const rules::Position& position) { return std::string(positio
 /// of it recorded, and the move list, stepping and the game's end as after playing it.
 TEST(BoardGame, LoadedGamesAreRecordedWholeAndWrittenBackTheSame) {
   std::mt19937 random(5);
-  const fen::Setup blackToMove = fen::Read("r3k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K2R b KQkq - 0 1").Setup;
+  const rules::Setup blackToMove = fen::Read("r3k2r/1P4P1/8/3pP3/8/8/1p4p1/R3K2R b KQkq - 0 1").Setup;
   for (int g = 0; g < 30; ++g) {
-    const pgn::Game game = RandomGame(random, 120, g % 2 == 0 ? fen::Setup{} : blackToMove);
+    const pgn::Game game = RandomGame(random, 120, g % 2 == 0 ? rules::Setup{} : blackToMove);
     TChessGame board;
     ASSERT_TRUE(board.LoadGame(game.Start.Position, game.Moves));
     for (std::size_t ply = 0; ply <= game.Moves.size(); ++ply)
@@ -140,7 +140,7 @@ TEST(BoardGame, AnOpenedGameKeepsItsTagsAndResultUntilItsMovesChange) {
   board.NewGame();
   recorded = pgn::RecordedGame(board, &opened);
   EXPECT_TRUE(recorded.Tags.empty());
-  EXPECT_EQ(recorded.Start, fen::Setup{});
+  EXPECT_EQ(recorded.Start, rules::Setup{});
 }
 
 }  // namespace

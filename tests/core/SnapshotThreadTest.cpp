@@ -20,7 +20,7 @@ TEST(PositionSnapshot, IsNeverTornByConcurrentWrites) {
   std::thread reader([&] {
     while (!done.load()) {
       const PositionSnapshot s = game.Snapshot();
-      const std::string board(s.Board + 1);
+      const std::string board(s.Position.Position.Board.data() + 1);
       ASSERT_TRUE(board == first || board == second) << board;
     }
   });

@@ -32,21 +32,21 @@ class CountingObserver : public SearchObserver {
 };
 
 TEST(Allocation, AWholeSearchWithAnObserverAllocatesNothing) {
-  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
   CountingObserver observer;
   engine->SetObserver(&observer);
   const std::atomic<bool> stop{false};
   allocations = 0;
   counting = true;
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 4, stop);
+  engine->ChooseMove(setup, 4, stop);
   counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(observer.lastDepth, 4);
 }
 
 TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
-  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
   CountingObserver observer;
   engine->SetObserver(&observer);
@@ -67,7 +67,7 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   const std::atomic<bool> stop{false};
   allocations = 0;
   counting = true;
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, limits, stop);
+  engine->ChooseMove(setup, limits, stop);
   counting = false;
   EXPECT_EQ(allocations, 0);
   EXPECT_GE(observer.lastDepth, 3);

@@ -272,11 +272,11 @@ const EnPassantCopyCase kEnPassantCopyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Input, EnPassantCopy, ::testing::ValuesIn(kEnPassantCopyCases), RowName());
 
 TEST(CopyPosition, ReadsLettersByCharacterRangeAndTreatsStrayLettersAsEmpty) {
-  PositionSetup setup = SetupOf("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-  setup.board[1] = 'C';  // a white-range letter that names no piece
-  setup.board[2] = 'n';
+  rules::Setup setup = SetupOf("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+  setup.Position.Board[1] = 'C';  // a white-range letter that names no piece
+  setup.Position.Board[2] = 'n';
   auto engine = NewEngine();
-  engine->CopyPosition(setup.board.data(), true, CastleSet(), Square::None);
+  engine->CopyPosition(setup);
   EXPECT_EQ(engine->ColorAt(0), Empty);
   EXPECT_EQ(engine->PieceAt(0), Empty);
   EXPECT_EQ(engine->ColorAt(1), Black);

@@ -18,9 +18,7 @@ constexpr const char* kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPB
 struct LimitedSearch {
   explicit LimitedSearch(std::string fenText)
       : fen(std::move(fenText)), setup(SetupOf(fen)), engine(NewEngine()) {}
-  void Run(const SearchLimits& limits) {
-    engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, limits, stop);
-  }
+  void Run(const SearchLimits& limits) { engine->ChooseMove(setup, limits, stop); }
   std::vector<Move> LegalMoves() const {
     Move legal[TEngine::kMaxMovesPerPosition];
     const int count = EngineAt(fen)->LegalMoves(legal);
@@ -40,7 +38,7 @@ struct LimitedSearch {
   }
 
   std::string fen;
-  PositionSetup setup;
+  rules::Setup setup;
   std::unique_ptr<TEngine> engine;
   std::atomic<bool> stop{false};
 };

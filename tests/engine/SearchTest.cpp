@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(Finished, RootScore, ::testing::ValuesIn(kScoreCases), 
 // ---- Stop flag ------------------------------------------------------------------------------
 
 TEST(StopFlag, SetBeforeTheSearchLeavesEveryIterationEmpty) {
-  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
   const std::atomic<bool> stop{true};
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 8, stop);
+  engine->ChooseMove(setup, 8, stop);
   EXPECT_EQ(engine->Nodes(), 0u);
   EXPECT_EQ(engine->CompletedDepth(), 0);
 }
@@ -113,24 +113,22 @@ class StopAfterFirstIteration : public SearchObserver {
 };
 
 TEST(StopFlag, RaisedAfterAnIterationEndsTheSearchWithoutAnotherNode) {
-  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
   std::atomic<bool> stop{false};
   StopAfterFirstIteration observer(stop);
   engine->SetObserver(&observer);
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 8, stop);
+  engine->ChooseMove(setup, 8, stop);
   EXPECT_EQ(engine->Nodes(), observer.nodesAtStop);
   EXPECT_EQ(engine->CompletedDepth(), 1);
 }
 
 TEST(StopFlag, RaisedDuringADeepSearchEndsItWithinAFewNodes) {
-  const PositionSetup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
   std::atomic<bool> stop{false};
   std::atomic<std::uint64_t> nodesWhenRaised{0};
-  std::thread searcher([&] {
-    engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 8, stop);
-  });
+  std::thread searcher([&] { engine->ChooseMove(setup, 8, stop); });
   // Raise the flag once the search is well under way (depth 8 here takes far longer).
   while (engine->Nodes() < 200000) std::this_thread::yield();
   nodesWhenRaised = engine->Nodes();
@@ -147,14 +145,14 @@ TEST(StopFlag, RaisedDuringADeepSearchEndsItWithinAFewNodes) {
 
 TEST(PrincipalLine, SteersTheFirstIterationOfTheNextSearch) {
   const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3";
-  const PositionSetup setup = SetupOf(fen);
+  const rules::Setup setup = SetupOf(fen);
   const std::atomic<bool> stop{false};
   auto engine = NewEngine();
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 4, stop);
+  engine->ChooseMove(setup, 4, stop);
   const Move chosen = engine->ChosenMove();
   const std::uint64_t freshNodes = engine->Nodes();
   // The same search again starts along the line just found: same move, different node count.
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, 4, stop);
+  engine->ChooseMove(setup, 4, stop);
   EXPECT_EQ(engine->ChosenMove(), chosen);
   EXPECT_NE(engine->Nodes(), freshNodes);
   EXPECT_EQ(SearchFresh(fen, 4).nodes, freshNodes);
@@ -163,11 +161,11 @@ TEST(PrincipalLine, SteersTheFirstIterationOfTheNextSearch) {
 TEST(PrincipalLine, RootWithoutLegalMoveKeepsThePreviousChosenMove) {
   const std::atomic<bool> stop{false};
   auto engine = NewEngine();
-  const PositionSetup start = SetupOf("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-  engine->ChooseMove(start.board.data(), start.whiteToMove, start.castling, start.enPassant, 2, stop);
+  const rules::Setup start = SetupOf("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  engine->ChooseMove(start, 2, stop);
   const Move chosen = engine->ChosenMove();
-  const PositionSetup mated = SetupOf("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
-  engine->ChooseMove(mated.board.data(), mated.whiteToMove, mated.castling, mated.enPassant, 2, stop);
+  const rules::Setup mated = SetupOf("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+  engine->ChooseMove(mated, 2, stop);
   EXPECT_EQ(engine->ChosenMove(), chosen);
   EXPECT_EQ(engine->CompletedMove(), Move{});
 }

@@ -5,35 +5,30 @@
 #include <iostream>
 #include <sstream>
 
+#include "Fen.h"
+
 namespace engine::testing {
 
-PositionSetup SetupOf(const std::string& fen) {
-  std::string error;
-  const std::optional<PositionSetup> setup = ParseFen(fen, error);
-  if (!setup) {
-    std::cerr << "bad FEN in test data: " << fen << " (" << error << ")\n";
+rules::Setup SetupOf(const std::string& fen) {
+  // The engine's tests also set up positions that cannot arise in play (a pawn on the last
+  // rank, a king that can be taken): only a text that is not FEN at all is a fault here.
+  const fen::ReadResult read = fen::Read(fen);
+  if (read.Kind != fen::Fault::None && read.Kind != fen::Fault::Impossible) {
+    std::cerr << "bad FEN in test data: " << fen << "\n";
     std::abort();
   }
-  return *setup;
+  return read.Setup;
 }
 
 std::unique_ptr<TEngine> NewEngine() { return std::make_unique<TEngine>(); }
 
-std::unique_ptr<TEngine> EngineAt(const std::string& fen) {
-  std::string error;
-  std::unique_ptr<TEngine> made = engine::EngineAt(fen, error);
-  if (!made) {
-    std::cerr << "bad FEN in test data: " << fen << " (" << error << ")\n";
-    std::abort();
-  }
-  return made;
-}
+std::unique_ptr<TEngine> EngineAt(const std::string& fen) { return engine::EngineAt(SetupOf(fen)); }
 
 SearchOutcome SearchFresh(const std::string& fen, int depth) {
-  const PositionSetup setup = SetupOf(fen);
+  const rules::Setup setup = SetupOf(fen);
   auto engine = NewEngine();
   const std::atomic<bool> stop{false};
-  engine->ChooseMove(setup.board.data(), setup.whiteToMove, setup.castling, setup.enPassant, depth, stop);
+  engine->ChooseMove(setup, depth, stop);
   return {MoveText(engine->ChosenMove()), engine->RootScore(), engine->Nodes()};
 }
 

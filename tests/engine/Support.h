@@ -19,7 +19,7 @@
 namespace engine::testing {
 
 /// The position of a FEN text; aborts the test program on a malformed one (a fault of the test).
-PositionSetup SetupOf(const std::string& fen);
+rules::Setup SetupOf(const std::string& fen);
 
 /// A fresh engine (as just constructed) on the heap: the object is too big for a thread's stack.
 std::unique_ptr<TEngine> NewEngine();

@@ -9,7 +9,7 @@
 #include "RowName.h"
 #include "TimeManager.h"
 
-namespace uci {
+namespace engine {
 namespace {
 
 struct ClockCase {
@@ -75,4 +75,4 @@ TEST(MoveTimeBudget, UsesTheTimeButNeverMore) {
 }
 
 }  // namespace
-}  // namespace uci
+}  // namespace engine

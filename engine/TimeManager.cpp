@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace uci {
+namespace engine {
 
 namespace {
 
@@ -38,4 +38,4 @@ TimeBudget BudgetForMoveTime(std::int64_t moveTime) {
   return {std::chrono::milliseconds(hard), std::chrono::milliseconds(hard)};
 }
 
-}  // namespace uci
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace uci {
+namespace engine {
 
 struct TimeBudget {
   std::chrono::milliseconds soft;  // no new iteration begins after this
@@ -22,4 +22,4 @@ TimeBudget BudgetForClock(std::int64_t timeLeft, std::int64_t increment, std::op
 /// The budget of one move that may take `moveTime` milliseconds.
 TimeBudget BudgetForMoveTime(std::int64_t moveTime);
 
-}  // namespace uci
+}  // namespace engine
