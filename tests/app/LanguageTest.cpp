@@ -23,12 +23,12 @@ struct Texts {
   const char* square;       // what a screen reader hears of a square
 };
 
-const Texts kEnglish = {{"&Game", "&Level", "&Options"},
+const Texts kEnglish = {{"&Game", "&Level", "&Options", "&View"},
                         "Zarquel - New Game",
                         "Illegal move!",
                         "Illegal move in game 1, move 2: Ke3",
                         "e4, black rook"};
-const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções"},
+const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções", "E&xibir"},
                            "Zarquel - Novo Jogo",
                            "Lance ilegal!",
                            "Lance ilegal no jogo 1, lance 2: Ke3",
