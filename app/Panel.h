@@ -31,6 +31,8 @@ class TPanel : public QWidget {
   void Place(QWidget* child, int left, int top, int width, int height) const;
   /// The area that a child filling the panel takes: inside the border and both bevels.
   QRect FillRect() const;
+  /// The size of the area Place() measures from: inside the single-line border, if any.
+  QSize ClientSize() const { return size() - QSize(2 * EdgeWidth(), 2 * EdgeWidth()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

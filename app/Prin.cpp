@@ -1,11 +1,13 @@
 #include "Prin.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <cassert>
 #include <functional>
 
@@ -45,12 +47,13 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createMenus();
   createPlayingAids();
   createEngineItem();
-  // The client area keeps its size; the frame takes the menu bar on top of it.
-  centralWidget()->setFixedSize(kClientWidth, kClientHeight);
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  createViewMenu();
+  // The form's size is the smallest client area; the frame takes the menu bar on top of it.
+  centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   move(kLeft, kTop);
-  RestoreSettings();  // before the window is first shown, and before the tune would start
+  RestoreSettings();  // before the window is first shown
+  RestoreGeometry();
   FormCreate();
   frmSobre = new TfrmSobre(this);
   setAcceptDrops(true);  // a game file dropped on the window opens
@@ -63,7 +66,6 @@ void TfrmPrin::createControls() {
   Painel1->SetBevelInner(TBevelCut::bvLowered);
   Painel1->SetBorderWidth(4);
   setCentralWidget(Painel1);
-  Painel1->setFixedSize(kClientWidth, kClientHeight);
 
   Frente2 = new TPanel(Painel1);
   Frente2->SetSingleBorder(true);
@@ -185,9 +187,16 @@ void TfrmPrin::createButtons() {
   }
 }
 
-void TfrmPrin::FormCreate() {
-  StampStart();
-  StartMusic();
+void TfrmPrin::FormCreate() { StampStart(); }
+
+void TfrmPrin::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The tune starts once the window is on screen, so that a player without sound sees the
+  // window before the message that says so.
+  if (!event->spontaneous() && !tuneAsked_) {
+    tuneAsked_ = true;
+    QTimer::singleShot(0, this, &TfrmPrin::StartMusic);
+  }
 }
 
 void TfrmPrin::SobreoProduto1Click() { frmSobre->exec(); }

@@ -8,8 +8,8 @@
 // events), PrinOptions.cpp (levels, players, piece styles, board options), PrinFiles.cpp
 // (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
-// kept between runs), PrinPgn.cpp (games in PGN and positions in FEN: files, the clipboard, the command line
-// and dropped files).
+// kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
+// and positions in FEN: files, the clipboard, the command line and dropped files).
 
 #include <QMainWindow>
 #include <QString>
@@ -43,7 +43,7 @@ class TfrmPrin : public QMainWindow {
 
  public:
   /// Builds the window with the board set up for a game against the computer (which plays
-  /// black), records the start of the game and starts the background music.
+  /// black) and records the start of the game; the background music starts once it is shown.
   explicit TfrmPrin(const TPrinServices& services, QWidget* parent = nullptr);
   ~TfrmPrin() override;
 
@@ -119,6 +119,12 @@ class TfrmPrin : public QMainWindow {
   void MotordeXadrez1Click();
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
+  // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
+  void Botoes1Click();
+  void Desenvolvimento1Click();
+  void Situacao1Click();
+  void TelaCheia1Click();
+
   // ---- Controls -----------------------------------------------------------------------------
   TPanel* Painel1;
   TPanel* Frente2;
@@ -187,6 +193,12 @@ class TfrmPrin : public QMainWindow {
   QAction* PromoverSempreaDama1;
   QAction* MotordeXadrez1;
   QAction* S1;
+  // "Exibir": the panels beside the board, and the full screen.
+  QMenu* Exibir1;
+  QAction* Botoes1;
+  QAction* Desenvolvimento1;
+  QAction* Situacao1;
+  QAction* TelaCheia1 = nullptr;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -194,6 +206,9 @@ class TfrmPrin : public QMainWindow {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void createControls();
@@ -229,10 +244,21 @@ class TfrmPrin : public QMainWindow {
   // Playing aids (PrinPlayingAids.cpp) and remembered settings (PrinSettings.cpp).
   void createPlayingAids();
   void SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool));
+  // The layout (PrinView.cpp).
+  void createViewMenu();
+  void ShowPanel(QAction* item);
+  /// Places the board and the panels shown in the room the window has.
+  void LayOut();
+  void ScaleBoard(int square, int border);
+  /// Puts back the window's size and place kept from the last run; one that no longer fits
+  /// the screen, or cannot be read, leaves the window at its smallest size on this screen.
+  void RestoreGeometry();
   // The computer's engine (PrinEngine.cpp).
   void createEngineItem();
   void RestoreSettings();
   void SaveSettings() const;
+  /// Keeps one switch's mark at once, before the window goes.
+  void SaveSwitch(const QAction* item) const;
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -246,6 +272,7 @@ class TfrmPrin : public QMainWindow {
 
   TPrinServices services_;
   QString NomeArquivo;
+  bool tuneAsked_ = false;                       // shown once: the tune is started, or about to be
   bool musicStarted_ = false;                    // the tune was opened (or tried) since the window opened
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was

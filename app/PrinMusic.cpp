@@ -1,5 +1,7 @@
-// The background tune: started with the window, switched by "Música", and played again each
-// time the player reports the end of a playback while "Música" is checked.
+// The background tune: started once the window is on screen, switched by "Música", and played
+// again each time the player reports the end of a playback while "Música" is checked. A tune
+// that cannot start (no sound device, no tune, no sound font) switches "Música" off, and that
+// is kept at once: the next run starts silent instead of greeting the player with the error.
 #include <QAction>
 #include <QPointer>
 
@@ -11,7 +13,6 @@ void TfrmPrin::StartMusic() {
   // Switched off in an earlier run: the tune is opened only once "Música" is checked again,
   // so a missing tune or sound font says nothing to a player who keeps the music off.
   if (!S1->isChecked()) return;
-  musicStarted_ = true;
   TMediaPlayer& player = *services_.MediaPlayer1;
   // The player may outlive the window: a report queued for a closed window is dropped.
   player.OnNotify = [window = QPointer<TfrmPrin>(this)](TMPNotifyValue) {
@@ -19,11 +20,15 @@ void TfrmPrin::StartMusic() {
   };
   player.FileName = QStringLiteral("corlbmin.mid");
   QString error = player.Open();
-  if (error.isEmpty()) {
+  musicStarted_ = error.isEmpty();  // a tune not opened is tried afresh when "Música" is checked again
+  if (musicStarted_) {
     player.Notify = true;
     error = player.Play();
   }
-  if (!error.isEmpty()) services_.Errors->ShowError(error);
+  if (error.isEmpty()) return;
+  S1->setChecked(false);
+  SaveSwitch(S1);
+  services_.Errors->ShowError(error);
 }
 
 void TfrmPrin::S1Click() {

@@ -1,8 +1,10 @@
-// The options kept between runs: the check marks of the level, player, piece style, board
-// and music items and of the playing aids, the computer's engine, and the folders the file dialogs were last
-// used in (for 64-square games and for PGN games). They are restored by clicking the items whose marks
-// differ, so every setting reaches the board through its own handler; they are written when the window goes.
+// The options kept between runs: the check marks of the level, player, piece style, board,
+// music and panel items and of the playing aids, the computer's engine, the folders the file dialogs were
+// last used in (for 64-square games and for PGN games), and the window's size and place. They are restored by
+// clicking the items whose marks differ, so every setting reaches the board through its own handler; they are
+// written when the window goes.
 #include <QAction>
+#include <QScreen>
 #include <QSettings>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace {
 const QString kOpenFolder = QStringLiteral("Files/OpenFolder");
 const QString kSaveFolder = QStringLiteral("Files/SaveFolder");
 const QString kGameFolder = QStringLiteral("Files/GameFolder");  // of PGN games
+const QString kGeometry = QStringLiteral("Window/Geometry");     // size, place and state, as Qt keeps them
+const QString kPlace = QStringLiteral("Window/Place");           // where the window stood when not maximised
 
 // The computer's engine: a program that has gone since is forgotten (the built-in engine plays).
 const QString kEngineProgram = QStringLiteral("Engine/Program");
@@ -35,7 +39,7 @@ RememberedItems Remembered(const TfrmPrin& w) {
   RememberedItems items{
       {w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1},
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
-       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1}};
+       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -71,6 +75,29 @@ void TfrmPrin::RestoreSettings() {
   ChessBrd1->SetChosenEngine(engine);
 }
 
+void TfrmPrin::RestoreGeometry() {
+  if (services_.Settings == nullptr || !settings::Readable(*services_.Settings)) return;
+  const QSettings& store = *services_.Settings;
+  // A window kept on a larger screen, or beyond this one's edges, opens as it would the
+  // first time, and so does one whose record cannot be read.
+  const QVariant place = store.value(kPlace);
+  const QVariant kept = store.value(kGeometry);
+  if (place.typeId() != QMetaType::QRect || kept.typeId() != QMetaType::QByteArray) return;
+  const QScreen* home = screen();
+  if (home == nullptr || !home->availableGeometry().contains(place.toRect())) return;
+  const QPoint standardPlace = pos();
+  const QSize standardSize = size();
+  if (restoreGeometry(kept.toByteArray())) return;
+  resize(standardSize);
+  move(standardPlace);
+}
+
+void TfrmPrin::SaveSwitch(const QAction* item) const {
+  if (services_.Settings == nullptr) return;
+  services_.Settings->setValue(KeyOf(item), item->isChecked());
+  services_.Settings->sync();
+}
+
 void TfrmPrin::SaveSettings() const {
   if (services_.Settings == nullptr) return;
   QSettings& store = *services_.Settings;
@@ -80,6 +107,8 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kOpenFolder, services_.OpenDialog1->InitialDir);
   store.setValue(kSaveFolder, services_.SaveDialog1->InitialDir);
   store.setValue(kGameFolder, gameFolder_);
+  store.setValue(kGeometry, saveGeometry());
+  store.setValue(kPlace, normalGeometry());
   const ExternalEngine engine = ChessBrd1->ChosenEngine();
   store.setValue(kEngineProgram, QString::fromStdString(engine.Program));
   store.setValue(kEngineName, QString::fromStdString(engine.Name));

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 #include "ChessThread.h"
+#include "DrawnPieces.h"
 
 namespace {
 constexpr int kDefaultPieceSize = 40;

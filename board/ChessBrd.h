@@ -7,7 +7,8 @@
 // a setter are copied: the caller keeps what it passed.
 //
 // Files: ChessBrd.cpp (construction, property writes), ChessBrdGeometry.cpp (square <->
-// pixel, size, mouse resizing), ChessBrdPieceSets.cpp, ChessBrdPaint.cpp,
+// pixel, size, mouse resizing), ChessBrdPieceSets.cpp, ChessBrdScaledPieces.cpp (pieces
+// drawn for the square's size), ChessBrdPaint.cpp,
 // ChessBrdThinking.cpp, ChessBrdInput.cpp, ChessBrdAnimation.cpp; the playing aids in
 // ChessBrdSelection.cpp (click moves), ChessBrdHighlights.cpp (square marks),
 // ChessBrdPromotion.cpp (promotion chooser), ChessBrdKeyboard.cpp (keyboard play).
@@ -22,6 +23,7 @@
 
 #include "BoardMarks.h"
 #include "ChessGame.h"
+#include "DrawnPieces.h"
 #include "ExternalEngine.h"
 #include "GraphicControl.h"
 #include "Graphics.h"
@@ -30,6 +32,7 @@
 #include "ThreadPriority.h"
 
 class TChessThread;
+class QTimer;
 
 /// The built-in piece sets, in the order of their resources ("SET16" ... "SETVELMOR40").
 enum class StandardSet : std::uint8_t { Size16, Size32, Size40, Size64, Size80, SizeCm36, SizeVelmor40 };
@@ -114,6 +117,12 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   void SetSquareLight(const TBitmap* value);
   StandardSet StandardSize() const { return FStandardSize; }
   void SetStandardSize(StandardSet value);
+  /// The square size the built-in piece sets are made for; 0 (the default) shows their
+  /// bitmaps on squares of any size. On a square of another size the pieces of a set drawn
+  /// from shapes are drawn afresh, keeping their share of the square and sharp at every size;
+  /// the hand-set 16-pixel set and custom sets keep their bitmaps.
+  int NativeSquare() const { return FNativeSquare; }
+  void SetNativeSquare(int value);
   bool WhiteOnTop() const { return FWhiteOnTop; }
   void SetWhiteOnTop(bool value);
   TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
@@ -214,6 +223,12 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   // Piece sets
   void LoadStandardSet();
   void BuildPieceImages();
+  // Pieces drawn for the square's size (ChessBrdScaledPieces.cpp)
+  /// Draws the built-in set afresh when the square's size calls for pieces of another size
+  /// than those shown, or back to the set's bitmap on the square it is made for.
+  void FitPieceImages();
+  /// Makes cells (with their finer pictures, unless those are empty) the pieces shown.
+  void ShowPieceCells(int side, const TPieceCells& cells, const TPieceCells& cells2x);
 
   // Thinking (ChessBrdThinking.cpp)
   void CreateThread();
@@ -287,6 +302,13 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   int FResizeMinSize = 0;
   int FResizeMaxSize = 0;
   StandardSet FStandardSize = StandardSet::Size40;
+  int FNativeSquare = 0;
+  int drawnPieceSize_ = 0;          // side of the pieces drawn afresh; 0 while the set's bitmap is shown
+  bool drawnFine_ = false;          // they were drawn also at twice the resolution
+  bool piecesStretched_ = false;    // the set's pictures stand in for them until they are drawn
+  bool drawingDue_ = false;         // the size has rested: draw now
+  QTimer* pieceDrawing_ = nullptr;  // waits for the size to rest; none while designing
+  std::unique_ptr<TDrawnPieces> drawnPieces_;
   TImageList FPieceImages;
   TBitmap FSquareLight;
   TBitmap FSquareDark;

@@ -28,6 +28,7 @@ void TChessBrd::Paint() {
     StartThinking();
   }
   FitSquareSize();
+  FitPieceImages();
   WantedMarks(shownMarks_);
   if (chooser_.Open && !PromotionChooserOpen()) chooser_.Open = false;  // the position moved on
   TCanvasBatch batch(Canvas());
@@ -172,6 +173,7 @@ void TChessBrd::DrawBoardLines() {
   TCanvas& canvas = Canvas();
   TCanvasBatch batch(canvas);
   canvas.Pen().Color = FLineStyle.Color;
+  canvas.Pen().Width = FLineStyle.Width;  // the lines grow with a larger board
   const int S = FSizeOfSquare;
   for (int i = 1; i <= 7; ++i) {
     canvas.MoveTo(i * S + BoardLeft, BoardTop);

@@ -16,7 +16,6 @@ constexpr std::array<const char*, 7> kSetResources = {"SET16", "SET32",   "SET40
                                                       "SET80", "SETCM36", "SETVELMOR40"};
 constexpr const char* kPieceLetters = "PNBRQKpnbrqk";
 constexpr int kKinds = 6;
-
 /// A cell of a piece-set bitmap as a size x size image, pixel for pixel whatever the
 /// bitmap's pixel ratio. Parts of the cell beyond the bitmap (the 16-pixel set is two pixels
 /// narrower than six cells) are white: in a mask, see-through.
@@ -59,6 +58,8 @@ void TChessBrd::LoadStandardSet() {
 }
 
 void TChessBrd::BuildPieceImages() {
+  drawnPieceSize_ = 0;
+  drawnFine_ = false;
   const TBitmap& active = IsPieceSetBitmap(&FCustomPieceSet) ? FCustomPieceSet : StandardSetBitmap;
   FPieceSize = active.Height() / 4;
   FPieceImages.Reset(FPieceSize, FPieceSize);

@@ -549,6 +549,26 @@
         <source>O motor de xadrez &quot;%1&quot; %2.</source>
         <translation>The chess engine &quot;%1&quot; %2.</translation>
     </message>
+    <message>
+        <source>&amp;Botões</source>
+        <translation>&amp;Buttons</translation>
+    </message>
+    <message>
+        <source>&amp;Desenvolvimento do Jogo</source>
+        <translation>&amp;Course of the Game</translation>
+    </message>
+    <message>
+        <source>&amp;Situação</source>
+        <translation>&amp;Status</translation>
+    </message>
+    <message>
+        <source>&amp;Tela Cheia</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>E&amp;xibir</source>
+        <translation>&amp;View</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -168,6 +169,22 @@ class AppTest : public ::testing::Test {
   QSettings* SettingsStore = nullptr;     // none: nothing is kept between windows
   std::unique_ptr<TfrmPrin> Window;
   TChessBrd* Board = nullptr;
+};
+
+/// The window with a settings store of its own in a temporary folder, kept from one window
+/// to the next as between runs.
+class KeptSettingsTest : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    Store = std::make_unique<QSettings>(Folder.filePath(QStringLiteral("zarquel.ini")), QSettings::IniFormat);
+    SettingsStore = Store.get();
+    AppTest::SetUp();
+  }
+  void TearDown() override { Window.reset(); }  // it writes to the store, which goes first
+
+  QTemporaryDir Folder;
+  std::unique_ptr<QSettings> Store;
 };
 
 // Positions as 64 piece letters, rank 8 first, file a first.

@@ -25,13 +25,13 @@ struct Texts {
   const char* opening;      // the name of the opening after 1. e4 c5 2. Nf3 g6
 };
 
-const Texts kEnglish = {{"&Game", "&Level", "&Options"},
+const Texts kEnglish = {{"&Game", "&Level", "&Options", "&View"},
                         "Zarquel - New Game",
                         "Illegal move!",
                         "Illegal move in game 1, move 2: Ke3",
                         "e4, black rook",
                         "B27 Sicilian Defense: Hyperaccelerated Dragon"};
-const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções"},
+const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções", "E&xibir"},
                            "Zarquel - Novo Jogo",
                            "Lance ilegal!",
                            "Lance ilegal no jogo 1, lance 2: Ke3",

@@ -20,19 +20,7 @@ std::map<QString, bool> Marks(const TfrmPrin& window) {
   return marks;
 }
 
-class KeptSettings : public AppTest {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(Folder.isValid());
-    Store = std::make_unique<QSettings>(Folder.filePath(QStringLiteral("zarquel.ini")), QSettings::IniFormat);
-    SettingsStore = Store.get();
-    AppTest::SetUp();
-  }
-  void TearDown() override { Window.reset(); }  // it writes to the store, which goes first
-
-  QTemporaryDir Folder;
-  std::unique_ptr<QSettings> Store;
-};
+using KeptSettings = KeptSettingsTest;
 
 TEST_F(KeptSettings, AreWrittenWhenTheWindowGoesAndReadBackByTheNext) {
   for (QAction* item :

@@ -14,10 +14,16 @@
 
 namespace {
 
-// The playing aids are left out: PlayingAidsTest.cpp has their marks.
+// The playing aids and the panels are left out: PlayingAidsTest.cpp and LayoutTest.cpp have
+// their marks.
 QStringList CheckedItems(const TfrmPrin& window) {
-  const QList<const QAction*> aids = {window.RealarltimoLance1, window.RealarXeque1,
-                                      window.MostrarLancesVlidos1, window.PromoverSempreaDama1};
+  const QList<const QAction*> aids = {window.RealarltimoLance1,
+                                      window.RealarXeque1,
+                                      window.MostrarLancesVlidos1,
+                                      window.PromoverSempreaDama1,
+                                      window.Botoes1,
+                                      window.Desenvolvimento1,
+                                      window.Situacao1};
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
     if (item->isChecked() && !aids.contains(item)) names << item->objectName();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "AppTestSupport.h"
 #include "GameClock.h"
@@ -36,22 +37,76 @@ TEST_F(AppTest, MusicOffStopsBeforeItsReportAndOnPlaysAgain) {
   EXPECT_EQ(RecordingMusic.Calls, QStringList({QStringLiteral("Stop"), kPlay}));
 }
 
-/// A player that cannot open: no sound device, no tune, no sound font.
-class SilentWindow : public AppTest {
+/// Records, with each error, whether the main window was on screen when it came.
+class TWatchingErrorBox final : public TErrorBox {
+ public:
+  void ShowError(const QString& text) override {
+    Shown << text;
+    const auto* window = qobject_cast<QWidget*>(Watched);
+    WindowShown << (window != nullptr && window->isVisible());
+  }
+  QStringList Shown;
+  QList<bool> WindowShown;
+  QPointer<QObject> Watched;
+};
+
+/// A player that cannot open: no sound device, no tune, no sound font; the options are kept.
+class SilentWindow : public KeptSettingsTest {
  protected:
   SilentWindow() { RecordingMusic.Failure = QStringLiteral("sem música"); }
 };
 
-TEST_F(SilentWindow, ShowsOneErrorAtStartAndStillTogglesMusic) {
+TEST_F(SilentWindow, ShowsTheWindowThenTheErrorOnceAndStartsSilentNextTime) {
   EXPECT_EQ(Errors.Shown, QStringList{RecordingMusic.Failure});
   EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart)) << "the window opens as usual";
   EXPECT_EQ(Status(), "Iniciando o Jogo!");
+  EXPECT_FALSE(Window->S1->isChecked()) << "the music is switched off";
+  Store->sync();
+  EXPECT_EQ(Store->value(QStringLiteral("Options/S1")), false) << "and that is kept at once";
 
+  // The next run: the window comes up silent, with no error and no tune opened.
+  Window.reset();
+  RecordingMusic.Calls.clear();
+  BuildWindow();
+  EXPECT_TRUE(RecordingMusic.Calls.isEmpty());
+  EXPECT_EQ(Errors.Shown.size(), 1) << "nothing new";
+}
+
+TEST_F(SilentWindow, TheErrorComesWhenTheWindowIsOnScreen) {
+  TWatchingErrorBox watching;
+  Window.reset();
+  Store->clear();  // a first run
+  TfrmPrin window(TPrinServices{.Sound = &Sounds,
+                                .Errors = &watching,
+                                .OpenDialog1 = &OpenDialog,
+                                .SaveDialog1 = &SaveDialog,
+                                .Printer = &Printer,
+                                .MediaPlayer1 = &RecordingMusic,
+                                .Settings = Store.get()});
+  watching.Watched = &window;
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(watching.Shown.isEmpty()) << "nothing before the window is shown";
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(watching.Shown, QStringList{RecordingMusic.Failure});
+  EXPECT_EQ(watching.WindowShown, QList<bool>{true});
+}
+
+TEST_F(SilentWindow, MusicCheckedAgainTriesTheTuneAfreshAndSwitchesOffAgain) {
+  RecordingMusic.Calls.clear();
   Window->S1->trigger();
+  EXPECT_EQ(RecordingMusic.Calls, QStringList{QStringLiteral("Open corlbmin.mid")});
   EXPECT_FALSE(Window->S1->isChecked());
+  EXPECT_EQ(Errors.Shown.size(), 2);
+
+  RecordingMusic.Failure.clear();  // a sound device came in meanwhile
   Window->S1->trigger();
   EXPECT_TRUE(Window->S1->isChecked());
-  EXPECT_EQ(Errors.Shown.size(), 3) << "each failed stop or play request is shown";
+  EXPECT_EQ(RecordingMusic.Calls.last(), kPlay);
+  Window->S1->trigger();
+  EXPECT_FALSE(Window->S1->isChecked());
+  EXPECT_EQ(RecordingMusic.Calls.last(), QStringLiteral("Stop"));
+  EXPECT_EQ(Errors.Shown.size(), 2);
 }
 
 /// The real player without sound: the test moves the tune on by synthesizing it.
