@@ -45,6 +45,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createMenus();
   createPlayingAids();
   createEngineItem();
+  createEditorItem();
   // The client area keeps its size; the frame takes the menu bar on top of it.
   centralWidget()->setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
