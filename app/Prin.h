@@ -9,7 +9,8 @@
 // (game files and printing), PrinMusic.cpp (the background tune), PrinPlayingAids.cpp (the
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
-// and positions in FEN: files, the clipboard, the command line and dropped files).
+// and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
+// position editor).
 
 #include <QMainWindow>
 #include <QString>
@@ -34,6 +35,9 @@ class TPanel;
 class TSpeedButton;
 class TfrmSobre;
 struct EngineFaultReport;
+namespace fen {
+struct Setup;
+}
 namespace pgn {
 struct Game;
 }
@@ -89,6 +93,7 @@ class TfrmPrin : public QMainWindow {
   void CopiarPosicao1Click();
   void ColarPosicao1Click();
   void CopiarPartida1Click();
+  void EditarPosicao1Click();
   /// Opens the game in a PGN file (asking which one when it holds several); the board keeps
   /// its game when the file cannot be read or the game is refused (the error has been shown).
   bool OpenGameFile(const QString& path);
@@ -156,6 +161,7 @@ class TfrmPrin : public QMainWindow {
   QAction* CopiarPosicao1;
   QAction* ColarPosicao1;
   QAction* CopiarPartida1;
+  QAction* EditarPosicao1;
   QMenu* Imprimir1;
   QAction* ConfigurarImpresso1;
   QAction* Imprimir2;
@@ -255,6 +261,8 @@ class TfrmPrin : public QMainWindow {
   void RestoreGeometry();
   // The computer's engine (PrinEngine.cpp).
   void createEngineItem();
+  // The position editor (PrinEditor.cpp).
+  void createEditorItem();
   void RestoreSettings();
   void SaveSettings() const;
   /// Keeps one switch's mark at once, before the window goes.
@@ -268,6 +276,8 @@ class TfrmPrin : public QMainWindow {
   /// The board's game as a file records it, with the players and today's date where the
   /// game has no tags of its own.
   pgn::Game GameToSave() const;
+  /// The position shown on the board, with the counters the game gives it.
+  rules::Setup ShownSetup() const;
   QString PlayerName(bool white) const;
 
   TPrinServices services_;

@@ -163,9 +163,12 @@ void TfrmPrin::SalvarPartida1Click() {
 
 // ---- The clipboard -------------------------------------------------------------------------------
 
+rules::Setup TfrmPrin::ShownSetup() const {
+  return pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
+}
+
 void TfrmPrin::CopiarPosicao1Click() {
-  const rules::Setup setup = pgn::SetupAfter(GameToSave(), pgn::CurrentHalfMove(*ChessBrd1));
-  QApplication::clipboard()->setText(Utf8(fen::Write(setup)));
+  QApplication::clipboard()->setText(Utf8(fen::Write(ShownSetup())));
   SetStatus(tr("Posição copiada!"));
 }
 

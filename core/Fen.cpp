@@ -123,27 +123,6 @@ bool ReadFields(const std::vector<std::string>& fields, ReadResult& result) {
 /// A piece's letter of the given colour: upper case for white.
 char Letter(char piece, bool white) { return white ? rules::UpperLetter(piece) : rules::LowerLetter(piece); }
 
-bool CastlingHasItsPieces(const rules::Position& position) {
-  for (const rules::CastlingForm& form : rules::kCastlingForms) {
-    if (!position.Castling.Contains(form.Right)) continue;
-    if (position.Board[Slot(form.KingFrom)] != form.King || position.Board[Slot(form.RookFrom)] != form.Rook)
-      return false;
-  }
-  return true;
-}
-
-/// The en passant square must lie behind a pawn of the side that just moved, which came
-/// from the square beyond it: both of those empty now.
-bool EnPassantIsPossible(const rules::Position& position) {
-  const Square square = position.EnPassant;
-  if (square == Square::None) return true;
-  const int forward = position.WhiteToMove ? -1 : 1;  // the direction the last pawn moved
-  const int rank = position.WhiteToMove ? 6 : 3;
-  const char pawn = Letter('p', !position.WhiteToMove);
-  const auto at = [&](int dr) { return position.Board[Slot(SquareAt(FileOf(square), rank + dr))]; };
-  return RankOf(square) == rank && at(0) == ' ' && at(-forward) == ' ' && at(forward) == pawn;
-}
-
 }  // namespace
 
 std::string Write(const rules::Setup& setup) {
@@ -206,12 +185,32 @@ Impossibility ImpossibilityKind(const rules::Position& position) {
   if (count['K'] != 1 || count['k'] != 1) return Impossibility::KingCount;
   if (pawnOnEdge) return Impossibility::PawnOnEdge;
   if (rules::KingAttacked(position.Board, !position.WhiteToMove)) return Impossibility::SideNotToMoveInCheck;
-  if (!CastlingHasItsPieces(position)) return Impossibility::CastlingWithoutPieces;
-  if (!EnPassantIsPossible(position)) return Impossibility::ImpossibleEnPassant;
+  if ((position.Castling.Bits() & ~CastlingWithPieces(position.Board).Bits()) != 0)
+    return Impossibility::CastlingWithoutPieces;
+  if (!EnPassantPossible(position)) return Impossibility::ImpossibleEnPassant;
   // Last, so a reason that makes the position meaningless to search is never hidden behind it.
   if (count['P'] > 8 || count['p'] > 8 || pieces(true) > 16 || pieces(false) > 16)
     return Impossibility::TooManyPieces;
   return Impossibility::None;
+}
+
+CastleSet CastlingWithPieces(const rules::BoardArray& board) {
+  CastleSet rights;
+  for (const rules::CastlingForm& form : rules::kCastlingForms)
+    if (board[Slot(form.KingFrom)] == form.King && board[Slot(form.RookFrom)] == form.Rook)
+      rights.Include(form.Right);
+  return rights;
+}
+
+// The square lies behind a pawn of the side that just moved, which came from the square beyond it.
+bool EnPassantPossible(const rules::Position& position) {
+  const Square square = position.EnPassant;
+  if (square == Square::None) return true;
+  const int forward = position.WhiteToMove ? -1 : 1;  // the direction the last pawn moved
+  const int rank = position.WhiteToMove ? 6 : 3;
+  const char pawn = Letter('p', !position.WhiteToMove);
+  const auto at = [&](int dr) { return position.Board[Slot(SquareAt(FileOf(square), rank + dr))]; };
+  return RankOf(square) == rank && at(0) == ' ' && at(-forward) == ' ' && at(forward) == pawn;
 }
 
 Message ImpossibilityOf(const rules::Position& position) {

@@ -63,6 +63,15 @@ ReadResult Read(std::string_view text);
 
 Impossibility ImpossibilityKind(const rules::Position& position);
 
+/// The castling rights whose king and rook stand on their home squares: the only rights a
+/// position can hold.
+CastleSet CastlingWithPieces(const rules::BoardArray& board);
+
+/// Whether the position's en passant square can follow a double step of the side that just
+/// moved: behind that side's pawn, with the squares it passed and came from empty. No square
+/// always can.
+bool EnPassantPossible(const rules::Position& position);
+
 /// The reason a position cannot arise in play, for the user; no message when it can.
 Message ImpossibilityOf(const rules::Position& position);
 

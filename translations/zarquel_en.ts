@@ -162,6 +162,111 @@
     </message>
 </context>
 <context>
+    <name>TPiecePalette</name>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Escolhida: %1</source>
+        <extracomment>What the palette of pieces says is chosen: a piece (&quot;rei branco&quot;) or &quot;vazio&quot;.</extracomment>
+        <translation>Chosen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPositionEditor</name>
+    <message>
+        <source>Brancas O-O</source>
+        <translation>White O-O</translation>
+    </message>
+    <message>
+        <source>Brancas O-O-O</source>
+        <translation>White O-O-O</translation>
+    </message>
+    <message>
+        <source>Pretas O-O</source>
+        <translation>Black O-O</translation>
+    </message>
+    <message>
+        <source>Pretas O-O-O</source>
+        <translation>Black O-O-O</translation>
+    </message>
+    <message>
+        <source>Editar Posição</source>
+        <translation>Edit Position</translation>
+    </message>
+    <message>
+        <source>Tabuleiro</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>As setas movem o cursor; %1 põem rei, dama, torre, bispo, cavalo ou peão (maiúscula: peça branca, minúscula: preta); Delete esvazia a casa, como o botão direito do mouse.</source>
+        <extracomment>How the editor&apos;s board is used from the keyboard; %1 are the piece letters.</extracomment>
+        <translation>The arrow keys move the cursor; %1 put a king, queen, rook, bishop, knight or pawn (upper case: a white piece, lower case: a black one); Delete empties the square, as the right mouse button does.</translation>
+    </message>
+    <message>
+        <source>RDTBCP</source>
+        <extracomment>The letters typed on the position editor&apos;s board for a king, queen, rook, bishop, knight and pawn, in this order, six different letters.</extracomment>
+        <translation>KQRBNP</translation>
+    </message>
+    <message>
+        <source>&amp;Brancas</source>
+        <translation>&amp;White</translation>
+    </message>
+    <message>
+        <source>&amp;Pretas</source>
+        <translation>&amp;Black</translation>
+    </message>
+    <message>
+        <source>Vez de jogar</source>
+        <translation>Side to move</translation>
+    </message>
+    <message>
+        <source>Roque</source>
+        <translation>Castling</translation>
+    </message>
+    <message>
+        <source>&amp;En passant:</source>
+        <translation>&amp;En passant:</translation>
+    </message>
+    <message>
+        <source>&amp;Lance número:</source>
+        <translation>Move &amp;number:</translation>
+    </message>
+    <message>
+        <source>Li&amp;mpar</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Posição &amp;Inicial</source>
+        <translation>&amp;Initial Position</translation>
+    </message>
+    <message>
+        <source>Posição A&amp;tual</source>
+        <translation>C&amp;urrent Position</translation>
+    </message>
+    <message>
+        <source>&amp;Jogar Daqui</source>
+        <translation>&amp;Play from Here</translation>
+    </message>
+    <message>
+        <source>Copiar Posição (&amp;FEN)</source>
+        <translation>Copy Position (&amp;FEN)</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Posição inválida: %1</source>
+        <translation>Invalid position: %1</translation>
+    </message>
+</context>
+<context>
     <name>TQtFileDialog</name>
     <message>
         <source>A pasta &quot;%1&quot; não existe: escolha uma pasta existente.</source>
@@ -568,6 +673,14 @@
     <message>
         <source>E&amp;xibir</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Editar Posi&amp;ção...</source>
+        <translation>E&amp;dit Position...</translation>
+    </message>
+    <message>
+        <source>Posição editada</source>
+        <translation>Edited position</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,39 @@
+#pragma once
+// The twelve pieces beside the position editor's board, in the board's piece set: white on the
+// upper row, black on the lower, king first. A click chooses a piece to put on the squares
+// clicked next (a second click on it lets it go); a piece may also be dragged to a square. The
+// editor reads the presses through PieceAt and sets the choice.
+
+#include <QWidget>
+
+class TChessBrd;
+
+class TPiecePalette : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// The pictures are the board's, read when painting: the board must outlive the palette.
+  explicit TPiecePalette(const TChessBrd& board, QWidget* parent = nullptr);
+
+  /// The order of the cells, white then black.
+  static constexpr const char* kPieces = "KQRBNPkqrbnp";
+
+  /// The piece letter of the cell under a point, or a blank between and beside the cells.
+  char PieceAt(QPoint point) const;
+  /// The top-left corner of a piece's cell.
+  QPoint CellOrigin(char piece) const;
+  /// The chosen piece letter; a blank while none is chosen.
+  char Chosen() const { return chosen_; }
+  void SetChosen(char piece);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int CellSize() const;
+
+  const TChessBrd& board_;
+  char chosen_ = ' ';
+};
