@@ -34,4 +34,13 @@ QString TOpeningNames::Caption(const TChessGame& game) const {
          QCoreApplication::translate("openings", family.c_str()) + rest;
 }
 
+const openings::Opening* TOpeningNames::OfGame(const pgn::Game& game) const {
+  std::vector<rules::Position> positions{game.Start.Position};
+  for (const rules::Move& move : game.Moves) {
+    positions.push_back(positions.back());
+    rules::Play(positions.back(), move);
+  }
+  return book_.Deepest(positions);
+}
+
 QString TOpeningNames::InstalledFolder() { return platform::InstalledDataDir() + QStringLiteral("/openings"); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "Openings.h"
+#include "Pgn.h"
 
 class TChessGame;
 
@@ -19,6 +20,10 @@ class TOpeningNames {
   /// "B50 Defesa Siciliana: Modern Variations" for the deepest named position of the game up
   /// to the point shown; empty when none is named.
   QString Caption(const TChessGame& game) const;
+
+  /// The opening of a whole game, for its ECO and Opening tags (names in English, as game
+  /// files write them); nullptr when no position of it is named.
+  const openings::Opening* OfGame(const pgn::Game& game) const;
 
   /// Why some names are missing, in the language shown; empty when every table was read.
   QString Problem() const { return problems_.join(QLatin1Char('\n')); }

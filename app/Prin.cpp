@@ -1,4 +1,5 @@
 #include "Prin.h"
+#include "OpeningNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createEngineItem();
   createViewMenu();
   createEditorItem();
+  createNotationItems();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -57,6 +59,8 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   RestoreGeometry();
   FormCreate();
   frmSobre = new TfrmSobre(this);
+  if (const QString missing = openings_->Problem(); !missing.isEmpty())
+    frmSobre->AddNote(tr("Os nomes das aberturas não aparecem: %1").arg(missing));
   setAcceptDrops(true);  // a game file dropped on the window opens
 }
 

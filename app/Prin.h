@@ -17,8 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "LocalizedSan.h"
 #include "PrinServices.h"
 #include "Square.h"
 
@@ -34,8 +36,9 @@ class TObject;
 class TPanel;
 class TSpeedButton;
 class TfrmSobre;
+class TOpeningNames;
 struct EngineFaultReport;
-namespace fen {
+namespace rules {
 struct Setup;
 }
 namespace pgn {
@@ -122,6 +125,11 @@ class TfrmPrin : public QMainWindow {
   void MostrarLancesVlidos1Click();
   void PromoverSempreaDama1Click();
   void MotordeXadrez1Click();
+  void DigitarLance1Click();
+  /// A move typed in algebraic notation (the letters of the language shown first) or in
+  /// coordinates, played as a dropped piece is; false, with the reason in the status line,
+  /// when it is not a legal move of the human to move.
+  bool PlayTypedMove(const QString& text);
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
   // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
@@ -141,6 +149,8 @@ class TfrmPrin : public QMainWindow {
   TSpeedButton* btNovo;
   TSpeedButton* btoutro;
   QLabel* Label1;
+  QLabel* Abertura1;  // the name of the opening the game has reached
+  TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
   TPanel* Panel1;         // the status line: its caption is the status text
   QTextEdit* RichEdit1;   // print buffer of the move list; zero width, never seen
@@ -199,6 +209,12 @@ class TfrmPrin : public QMainWindow {
   QAction* PromoverSempreaDama1;
   QAction* MotordeXadrez1;
   QAction* S1;
+  QMenu* Notacao1;
+  QAction* NotacaoCoordenadas1;
+  QAction* NotacaoAlgebrica1;
+  QAction* NotacaoFiguras1;
+  QAction* NotacaoInglesa1;
+  QAction* DigitarLance1;
   // "Exibir": the panels beside the board, and the full screen.
   QMenu* Exibir1;
   QAction* Botoes1;
@@ -263,6 +279,17 @@ class TfrmPrin : public QMainWindow {
   void createEngineItem();
   // The position editor (PrinEditor.cpp).
   void createEditorItem();
+  // Moves as players read, hear and type them (PrinNotation.cpp).
+  void createNotationItems();
+  /// The letters of the move list; nothing for the board's coordinates.
+  std::optional<san::Letters> ListLetters() const;
+  /// The letters of the language shown, for moves typed and spoken.
+  san::Letters TypingLetters() const;
+  /// The number of the game's first move: the opened game's, else 1.
+  int FirstMoveNumber() const;
+  std::vector<std::string> MoveListLines() const;
+  /// Names the opening reached and says the move that led to the position shown.
+  void ShowPointInWords();
   void RestoreSettings();
   void SaveSettings() const;
   /// Keeps one switch's mark at once, before the window goes.
@@ -284,6 +311,7 @@ class TfrmPrin : public QMainWindow {
   QString NomeArquivo;
   bool tuneAsked_ = false;                       // shown once: the tune is started, or about to be
   bool musicStarted_ = false;                    // the tune was opened (or tried) since the window opened
+  std::unique_ptr<TOpeningNames> openings_;
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved

@@ -18,8 +18,7 @@
 // A line the user chose earlier is no longer the choice once the game has moved on: its
 // selection goes, quietly, as the list follows the board.
 void TfrmPrin::RefreshMoveList() {
-  std::vector<std::string> lines;
-  ChessBrd1->GetMoveList(lines);
+  const std::vector<std::string> lines = MoveListLines();
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clearSelection();
@@ -32,6 +31,7 @@ void TfrmPrin::RefreshMoveList() {
 void TfrmPrin::MarkCurrentMove() {
   const int halfMove = (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
   movelist::MarkLine(*ListBox1, halfMove - 1, tr("Lance atual"));
+  ShowPointInWords();
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }

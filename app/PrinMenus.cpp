@@ -43,7 +43,7 @@ void TfrmPrin::createActions() {
   AbrirPartida1 = Item(this, "AbrirPartida1", tr("Abrir Par&tida..."), Qt::SHIFT | Qt::Key_F3);
   SalvarPartida1 = Item(this, "SalvarPartida1", tr("Sa&lvar Partida..."), Qt::SHIFT | Qt::Key_F4);
   CopiarPosicao1 = Item(this, "CopiarPosicao1", tr("Copiar P&osição (FEN)"));
-  ColarPosicao1 = Item(this, "ColarPosicao1", tr("Colar Posição (F&EN)"));
+  ColarPosicao1 = Item(this, "ColarPosicao1", tr("Colar Posição (&FEN)"));
   CopiarPartida1 = Item(this, "CopiarPartida1", tr("Copiar Partida (P&GN)"));
   ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", tr("&Configurar Impressão"));
   Imprimir2 = Item(this, "Imprimir2", tr("&Imprimir Listagem"), Qt::CTRL | Qt::Key_P);

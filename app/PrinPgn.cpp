@@ -17,6 +17,7 @@
 #include "FileDialogs.h"
 #include "GameListDialog.h"
 #include "MessageText.h"
+#include "OpeningNames.h"
 #include "PgnFile.h"
 #include "Prin.h"
 #include "RecordedGame.h"
@@ -145,6 +146,11 @@ pgn::Game TfrmPrin::GameToSave() const {
   };
   for (const auto& [name, value] : ownTags)
     if (pgn::TagValue(game.Tags, name).empty()) pgn::SetTag(game.Tags, name, value.toStdString());
+  if (const openings::Opening* opening = openings_->OfGame(game);
+      opening != nullptr && pgn::TagValue(game.Tags, "ECO").empty() && pgn::TagValue(game.Tags, "Opening").empty()) {
+    pgn::SetTag(game.Tags, "ECO", opening->Eco);
+    pgn::SetTag(game.Tags, "Opening", opening->Name);
+  }
   return game;
 }
 

@@ -36,6 +36,7 @@ constexpr int kListGap = 16;   // from the label's top to the list's
 constexpr int kStatusGap = 6;  // between the list and the status line
 constexpr int kStatusHeight = 21;
 constexpr int kStatusBottom = 11;
+constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
 
 struct BoardSizes {
   int Square;
@@ -148,10 +149,14 @@ void TfrmPrin::LayOut() {
   const int labelTop = buttons ? kTopMargin + 2 * kButtonHeight + kLabelGap : kTopMargin;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
-  const int listBottom = status ? statusTop - kStatusGap : statusTop + kStatusHeight;
-  Frente2->Place(ListBox1, left, listTop, width, std::max(0, listBottom - listTop));
+  const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;
+  Frente2->Place(ListBox1, left, listTop, width, std::max(0, openingTop - listTop));
+  Frente2->Place(Abertura1, left, openingTop, width, kOpeningHeight);
+  // Never seen: what a screen reader announces after each move.
+  Frente2->Place(Anuncio1, 0, 0, 1, 1);
   Label1->setVisible(moves);
   ListBox1->setVisible(moves);
+  Abertura1->setVisible(moves);
 }
 
 void TfrmPrin::ScaleBoard(int square, int border) {

@@ -116,3 +116,5 @@ void TfrmSobre::showEvent(QShowEvent* event) {
   }
   QDialog::showEvent(event);
 }
+
+void TfrmSobre::AddNote(const QString& note) { Memo1->appendPlainText(QLatin1Char('\n') + note); }

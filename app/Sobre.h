@@ -16,6 +16,9 @@ class TfrmSobre : public QDialog {
  public:
   explicit TfrmSobre(QWidget* parent = nullptr);
 
+  /// Adds a paragraph after the others: what the program found missing at start.
+  void AddNote(const QString& note);
+
   /// Closes the window; Enter, Esc and the close box do the same.
   void Button1Click();
 

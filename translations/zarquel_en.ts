@@ -427,10 +427,6 @@
         <translation>&amp;Copy Position (FEN)</translation>
     </message>
     <message>
-        <source>Colar Posição (F&amp;EN)</source>
-        <translation>Paste Position (F&amp;EN)</translation>
-    </message>
-    <message>
         <source>Copiar Partida (P&amp;GN)</source>
         <translation>Cop&amp;y Game (PGN)</translation>
     </message>
@@ -681,6 +677,67 @@
     <message>
         <source>Posição editada</source>
         <translation>Edited position</translation>
+    </message>
+    <message>
+        <source>Os nomes das aberturas não aparecem: %1</source>
+        <translation>The names of the openings are not shown: %1</translation>
+    </message>
+    <message>
+        <source>Colar Posição (&amp;FEN)</source>
+        <translation>Paste Position (F&amp;EN)</translation>
+    </message>
+    <message>
+        <source>&amp;Coordenadas (E2-E4)</source>
+        <translation>&amp;Coordinates (E2-E4)</translation>
+    </message>
+    <message>
+        <source>&amp;Algébrica (Cf3)</source>
+        <translation>&amp;Algebraic (Nf3)</translation>
+    </message>
+    <message>
+        <source>&amp;Figuras (♘f3)</source>
+        <translation>&amp;Figurines (♘f3)</translation>
+    </message>
+    <message>
+        <source>&amp;Inglesa (Nf3)</source>
+        <translation>&amp;English (Nf3)</translation>
+    </message>
+    <message>
+        <source>&amp;Notação</source>
+        <translation>&amp;Notation</translation>
+    </message>
+    <message>
+        <source>Digitar Lanc&amp;e...</source>
+        <translation>Type Mo&amp;ve...</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Último lance</source>
+        <translation>Last move</translation>
+    </message>
+    <message>
+        <source>RDTBC</source>
+        <comment>piece letters: king, queen, rook, bishop, knight</comment>
+        <translation>KQRBN</translation>
+    </message>
+    <message>
+        <source>Digitar Lance</source>
+        <translation>Type Move</translation>
+    </message>
+    <message>
+        <source>Lance (Cf3, Nf3, g1f3, O-O):</source>
+        <translation>Move (Nf3, g1f3, O-O):</translation>
+    </message>
+    <message>
+        <source>Lance ambíguo: %1</source>
+        <translation>Ambiguous move: %1</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
     </message>
 </context>
 <context>
