@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "Fen.h"
 #include "PiecePalette.h"
 #include "PositionEditor.h"
+#include "Translations.h"
 
 namespace {
 
@@ -132,17 +134,50 @@ TEST_F(PositionEditorTest, APositionPlacedByKeyboardAloneGivesItsFen) {
   EXPECT_TRUE(Editor->isVisible());
 }
 
-TEST_F(PositionEditorTest, TypedLettersFollowTheMenusLanguageAndTheCaseGivesTheColour) {
-  const struct {
-    char typed;
-    char placed;
-  } kLetters[] = {{'R', 'K'}, {'D', 'Q'}, {'T', 'R'}, {'B', 'B'}, {'C', 'N'}, {'P', 'P'},
-                  {'r', 'k'}, {'d', 'q'}, {'t', 'r'}, {'b', 'b'}, {'c', 'n'}, {'p', 'p'}};
-  for (const auto& letter : kLetters) {
-    Type(letter.typed);
-    EXPECT_EQ(Editor->Setup().Position.Board[SquareNumber(Square::E2)], letter.placed) << letter.typed;
+// The letters of the pieces' names in the language of the menus: in Portuguese "R" is the
+// king (rei), in English the rook.
+struct LetterRow {
+  const char* name;
+  const char* language;  // the desktop's
+  const char* letters;   // typed for a king, queen, rook, bishop, knight and pawn
+};
+
+void PrintTo(const LetterRow& row, std::ostream* out) { *out << row.name; }
+
+class TypedLetters : public PositionEditorTest, public ::testing::WithParamInterface<LetterRow> {
+ protected:
+  void SetUp() override {
+    translations_ = std::make_unique<TTranslations>(QStringList{QString::fromLatin1(GetParam().language)});
+    PositionEditorTest::SetUp();
   }
+  void TearDown() override {
+    Editor.reset();
+    Window.reset();
+    translations_.reset();
+  }
+
+ private:
+  std::unique_ptr<TTranslations> translations_;
+};
+
+TEST_P(TypedLetters, PlaceThePieceOfTheMenusLanguageInTheColourOfTheirCase) {
+  const std::string letters = GetParam().letters;
+  const std::string pieces = "KQRBNP";
+  for (std::size_t i = 0; i < letters.size(); ++i)
+    for (const bool white : {true, false}) {
+      Type(white ? letters[i] : rules::LowerLetter(letters[i]));
+      EXPECT_EQ(Editor->Setup().Position.Board[SquareNumber(Square::E2)],
+                white ? pieces[i] : rules::LowerLetter(pieces[i]))
+          << letters[i] << (white ? " white" : " black");
+    }
+  EXPECT_TRUE(Editor->KeysHint->text().contains(
+      QString::fromLatin1(GetParam().letters).split(QString(), Qt::SkipEmptyParts).join(' ')));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TypedLetters,
+                         ::testing::Values(LetterRow{"Portuguese", "pt-BR", "RDTBCP"},
+                                           LetterRow{"English", "en-US", "KQRBNP"}),
+                         RowName());
 
 TEST_F(PositionEditorTest, TheMouseDragsPlacesAndTakesOffPieces) {
   TChessBrd* board = Editor->Board;
