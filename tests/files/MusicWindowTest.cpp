@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "AppTestSupport.h"
-#include "GameClock.h"
+#include "TimeStamps.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class SilentWindow : public AppTest {
 
 TEST_F(SilentWindow, ShowsOneErrorAtStartAndStillTogglesMusic) {
   EXPECT_EQ(Errors.Shown, QStringList{RecordingMusic.Failure});
-  EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart)) << "the window opens as usual";
+  EXPECT_EQ(Window->Edit1->text(), timestamps::StampText(kGameStart)) << "the window opens as usual";
   EXPECT_EQ(Status(), "Iniciando o Jogo!");
 
   Window->S1->trigger();
