@@ -13,10 +13,10 @@
 #include <functional>
 
 #include "ChessBrd.h"
-#include "GameClock.h"
 #include "Panel.h"
 #include "Sobre.h"
 #include "SpeedButton.h"
+#include "TimeStamps.h"
 #include "WindowFont.h"
 #include "WoodLook.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ChessBrd.h"
-#include "GameClock.h"
 #include "MoveList.h"
 #include "Panel.h"
 #include "Prin.h"
+#include "TimeStamps.h"
 #include "WavePlayer.h"
 
 // ---- Shared steps ------------------------------------------------------------------------------
@@ -36,11 +36,11 @@ void TfrmPrin::MarkCurrentMove() {
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
 
-void TfrmPrin::StampStart() { Edit1->setText(gameclock::ClockText(services_.Now())); }
+void TfrmPrin::StampStart() { Edit1->setText(timestamps::StampText(services_.Now())); }
 
 QString TfrmPrin::MeasureGame() {
-  Edit2->setText(gameclock::ClockText(services_.Now()));
-  Edit3->setText(gameclock::ElapsedText(Edit1->text(), Edit2->text()));
+  Edit2->setText(timestamps::StampText(services_.Now()));
+  Edit3->setText(timestamps::ElapsedText(Edit1->text(), Edit2->text()));
   return Edit3->text();
 }
 

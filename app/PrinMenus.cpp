@@ -1,28 +1,18 @@
-// The main menu: items with their captions, shortcuts and starting check marks, and the
-// handler each one runs. A shortcut works while the menu is closed, exactly as a click.
+// The main menu: one table of its items with their captions, shortcuts and starting check
+// marks, and the handler each one runs. A shortcut works while the menu is closed, exactly as
+// a click.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <cstdint>
 
 #include "Prin.h"
 #include "SpeedButton.h"
 
 namespace {
 
-QAction* Item(QWidget* owner, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-  auto* item = new QAction(caption, owner);
-  item->setObjectName(QLatin1String(name));
-  item->setShortcut(shortcut);
-  return item;
-}
-
-QAction* CheckItem(QWidget* owner, const char* name, const QString& caption, bool checked,
-                   const QKeySequence& shortcut = {}) {
-  QAction* item = Item(owner, name, caption, shortcut);
-  item->setCheckable(true);
-  item->setChecked(checked);
-  return item;
-}
+/// Whether an item carries a check mark, and the mark it starts with.
+enum class Mark : std::uint8_t { None, Off, On };
 
 }  // namespace
 
@@ -36,82 +26,154 @@ void TfrmPrin::connectItem(QAction* item, void (TfrmPrin::*handler)()) {
 }
 
 void TfrmPrin::createActions() {
-  NovoJogo1 = Item(this, "NovoJogo1", tr("&Novo Jogo"), Qt::Key_F2);
-  Abrir1 = Item(this, "Abrir1", tr("A&brir"), Qt::Key_F3);
-  Salvar1 = Item(this, "Salvar1", tr("Salva&r"), Qt::Key_F4);
-  SalvarComo1 = Item(this, "SalvarComo1", tr("Salvar Co&mo"), Qt::Key_F5);
-  AbrirPartida1 = Item(this, "AbrirPartida1", tr("Abrir Par&tida..."), Qt::SHIFT | Qt::Key_F3);
-  SalvarPartida1 = Item(this, "SalvarPartida1", tr("Sa&lvar Partida..."), Qt::SHIFT | Qt::Key_F4);
-  CopiarPosicao1 = Item(this, "CopiarPosicao1", tr("Copiar P&osição (FEN)"));
-  ColarPosicao1 = Item(this, "ColarPosicao1", tr("Colar Posição (&FEN)"));
-  CopiarPartida1 = Item(this, "CopiarPartida1", tr("Copiar Partida (P&GN)"));
-  ConfigurarImpresso1 = Item(this, "ConfigurarImpresso1", tr("&Configurar Impressão"));
-  Imprimir2 = Item(this, "Imprimir2", tr("&Imprimir Listagem"), Qt::CTRL | Qt::Key_P);
-  ImprimirFormulrio1 = Item(this, "ImprimirFormulrio1", tr("Imprimir &Formulário"));
-  ParardePensar1 = Item(this, "ParardePensar1", tr("&Parar de Pensar"), Qt::Key_F9);
-  Continuar1 = Item(this, "Continuar1", tr("&Continuar"), Qt::Key_F10);
-  Retroceder1 = Item(this, "Retroceder1", tr("&Voltar"), Qt::Key_F11);
-  Avanar1 = Item(this, "Avanar1", tr("&Avançar"), Qt::Key_F12);
-  SobreoProduto1 = Item(this, "SobreoProduto1", tr("Sobre o Pro&duto"));
-  Sair1 = Item(this, "Sair1", tr("&Sair"), Qt::CTRL | Qt::Key_S);  // Ctrl+S quits; F4 saves
-
-  Principiante1 = CheckItem(this, "Principiante1", tr("&Principiante"), true);
-  Novato1 = CheckItem(this, "Novato1", tr("&Novato"), false);
-  NvelMdio1 = CheckItem(this, "NvelMdio1", tr("Ní&vel Médio"), false);  // N is Novato's letter
-  Experiente1 = CheckItem(this, "Experiente1", tr("&Experiente"), false);
-  Mestre1 = CheckItem(this, "Mestre1", tr("&Mestre"), false);
-  GraoMestre1 = CheckItem(this, "GraoMestre1", tr("&Grão-Mestre (5 s por lance)"), false);
-
-  Humano1 = CheckItem(this, "Humano1", tr("&Humano"), true);
-  Computador1 = CheckItem(this, "Computador1", tr("&Computador"), false);
-  Humano2 = CheckItem(this, "Humano2", tr("&Humano"), false);
-  Computador2 = CheckItem(this, "Computador2", tr("&Computador"), true);
-  Normal1 = CheckItem(this, "Normal1", tr("&Normal"), false);
-  N3Dimenso1 = CheckItem(this, "N3Dimenso1", tr("&3ª Dimensão"), true);
-  TamanhoPequeno1 = CheckItem(this, "TamanhoPequeno1", tr("&Tamanho Pequeno"), false);
-  Coordenadas1 = CheckItem(this, "Coordenadas1", tr("C&oordenadas"), false);
-  Linhas1 = CheckItem(this, "Linhas1", tr("&Linhas de Borda"), false);
-  BrancasemCima1 = CheckItem(this, "BrancasemCima1", tr("Brancas em &Cima"), false);
-  S1 = CheckItem(this, "S1", tr("&Música"), true, Qt::CTRL | Qt::Key_M);
-
-  const std::pair<QAction*, void (TfrmPrin::*)()> handlers[] = {
-      {NovoJogo1, &TfrmPrin::NovoJogo1Click},
-      {Abrir1, &TfrmPrin::Abrir1Click},
-      {Salvar1, &TfrmPrin::Salvar1Click},
-      {SalvarComo1, &TfrmPrin::SalvarComo1Click},
-      {AbrirPartida1, &TfrmPrin::AbrirPartida1Click},
-      {SalvarPartida1, &TfrmPrin::SalvarPartida1Click},
-      {CopiarPosicao1, &TfrmPrin::CopiarPosicao1Click},
-      {ColarPosicao1, &TfrmPrin::ColarPosicao1Click},
-      {CopiarPartida1, &TfrmPrin::CopiarPartida1Click},
-      {ConfigurarImpresso1, &TfrmPrin::ConfigurarImpresso1Click},
-      {Imprimir2, &TfrmPrin::Imprimir2Click},
-      {ImprimirFormulrio1, &TfrmPrin::ImprimirFormulrio1Click},
-      {ParardePensar1, &TfrmPrin::ParardePensar1Click},
-      {Continuar1, &TfrmPrin::Continuar1Click},
-      {Retroceder1, &TfrmPrin::Retroceder1Click},
-      {Avanar1, &TfrmPrin::Avanar1Click},
-      {SobreoProduto1, &TfrmPrin::SobreoProduto1Click},
-      {Sair1, &TfrmPrin::Sair1Click},
-      {Principiante1, &TfrmPrin::Principiante1Click},
-      {Novato1, &TfrmPrin::Novato1Click},
-      {NvelMdio1, &TfrmPrin::NvelMdio1Click},
-      {Experiente1, &TfrmPrin::Experiente1Click},
-      {Mestre1, &TfrmPrin::Mestre1Click},
-      {GraoMestre1, &TfrmPrin::GraoMestre1Click},
-      {Humano1, &TfrmPrin::Humano1Click},
-      {Computador1, &TfrmPrin::Computador1Click},
-      {Humano2, &TfrmPrin::Humano2Click},
-      {Computador2, &TfrmPrin::Computador2Click},
-      {Normal1, &TfrmPrin::Normal1Click},
-      {N3Dimenso1, &TfrmPrin::N3Dimenso1Click},
-      {TamanhoPequeno1, &TfrmPrin::TamanhoPequeno1Click},
-      {Coordenadas1, &TfrmPrin::Coordenadas1Click},
-      {Linhas1, &TfrmPrin::Linhas1Click},
-      {BrancasemCima1, &TfrmPrin::BrancasemCima1Click},
-      {S1, &TfrmPrin::S1Click},
+  struct ItemRow {
+    QAction* TfrmPrin::*item;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    Mark mark;
+    void (TfrmPrin::*handler)();
   };
-  for (const auto& [item, handler] : handlers) connectItem(item, handler);
+  const ItemRow kItems[] = {
+      {&TfrmPrin::NovoJogo1, "NovoJogo1", QT_TR_NOOP("&Novo Jogo"), Qt::Key_F2, Mark::None,
+       &TfrmPrin::NovoJogo1Click},
+      {&TfrmPrin::Abrir1, "Abrir1", QT_TR_NOOP("A&brir"), Qt::Key_F3, Mark::None, &TfrmPrin::Abrir1Click},
+      {&TfrmPrin::Salvar1, "Salvar1", QT_TR_NOOP("Salva&r"), Qt::Key_F4, Mark::None, &TfrmPrin::Salvar1Click},
+      {&TfrmPrin::SalvarComo1, "SalvarComo1", QT_TR_NOOP("Salvar Co&mo"), Qt::Key_F5, Mark::None,
+       &TfrmPrin::SalvarComo1Click},
+      {&TfrmPrin::AbrirPartida1, "AbrirPartida1", QT_TR_NOOP("Abrir Par&tida..."), Qt::SHIFT | Qt::Key_F3,
+       Mark::None, &TfrmPrin::AbrirPartida1Click},
+      {&TfrmPrin::SalvarPartida1, "SalvarPartida1", QT_TR_NOOP("Sa&lvar Partida..."), Qt::SHIFT | Qt::Key_F4,
+       Mark::None, &TfrmPrin::SalvarPartida1Click},
+      {&TfrmPrin::CopiarPosicao1,
+       "CopiarPosicao1",
+       QT_TR_NOOP("Copiar P&osição (FEN)"),
+       {},
+       Mark::None,
+       &TfrmPrin::CopiarPosicao1Click},
+      {&TfrmPrin::ColarPosicao1,
+       "ColarPosicao1",
+       QT_TR_NOOP("Colar Posição (&FEN)"),
+       {},
+       Mark::None,
+       &TfrmPrin::ColarPosicao1Click},
+      {&TfrmPrin::CopiarPartida1,
+       "CopiarPartida1",
+       QT_TR_NOOP("Copiar Partida (P&GN)"),
+       {},
+       Mark::None,
+       &TfrmPrin::CopiarPartida1Click},
+      {&TfrmPrin::ConfigurarImpresso1,
+       "ConfigurarImpresso1",
+       QT_TR_NOOP("&Configurar Impressão"),
+       {},
+       Mark::None,
+       &TfrmPrin::ConfigurarImpresso1Click},
+      {&TfrmPrin::Imprimir2, "Imprimir2", QT_TR_NOOP("&Imprimir Listagem"), Qt::CTRL | Qt::Key_P, Mark::None,
+       &TfrmPrin::Imprimir2Click},
+      {&TfrmPrin::ImprimirFormulrio1,
+       "ImprimirFormulrio1",
+       QT_TR_NOOP("Imprimir &Formulário"),
+       {},
+       Mark::None,
+       &TfrmPrin::ImprimirFormulrio1Click},
+      {&TfrmPrin::ParardePensar1, "ParardePensar1", QT_TR_NOOP("&Parar de Pensar"), Qt::Key_F9, Mark::None,
+       &TfrmPrin::ParardePensar1Click},
+      {&TfrmPrin::Continuar1, "Continuar1", QT_TR_NOOP("&Continuar"), Qt::Key_F10, Mark::None,
+       &TfrmPrin::Continuar1Click},
+      {&TfrmPrin::Retroceder1, "Retroceder1", QT_TR_NOOP("&Voltar"), Qt::Key_F11, Mark::None,
+       &TfrmPrin::Retroceder1Click},
+      {&TfrmPrin::Avanar1, "Avanar1", QT_TR_NOOP("&Avançar"), Qt::Key_F12, Mark::None,
+       &TfrmPrin::Avanar1Click},
+      {&TfrmPrin::SobreoProduto1,
+       "SobreoProduto1",
+       QT_TR_NOOP("Sobre o Pro&duto"),
+       {},
+       Mark::None,
+       &TfrmPrin::SobreoProduto1Click},
+      // Ctrl+S quits; F4 saves.
+      {&TfrmPrin::Sair1, "Sair1", QT_TR_NOOP("&Sair"), Qt::CTRL | Qt::Key_S, Mark::None,
+       &TfrmPrin::Sair1Click},
+
+      {&TfrmPrin::Principiante1,
+       "Principiante1",
+       QT_TR_NOOP("&Principiante"),
+       {},
+       Mark::On,
+       &TfrmPrin::Principiante1Click},
+      {&TfrmPrin::Novato1, "Novato1", QT_TR_NOOP("&Novato"), {}, Mark::Off, &TfrmPrin::Novato1Click},
+      // N is Novato's letter.
+      {&TfrmPrin::NvelMdio1,
+       "NvelMdio1",
+       QT_TR_NOOP("Ní&vel Médio"),
+       {},
+       Mark::Off,
+       &TfrmPrin::NvelMdio1Click},
+      {&TfrmPrin::Experiente1,
+       "Experiente1",
+       QT_TR_NOOP("&Experiente"),
+       {},
+       Mark::Off,
+       &TfrmPrin::Experiente1Click},
+      {&TfrmPrin::Mestre1, "Mestre1", QT_TR_NOOP("&Mestre"), {}, Mark::Off, &TfrmPrin::Mestre1Click},
+      {&TfrmPrin::GraoMestre1,
+       "GraoMestre1",
+       QT_TR_NOOP("&Grão-Mestre (5 s por lance)"),
+       {},
+       Mark::Off,
+       &TfrmPrin::GraoMestre1Click},
+
+      {&TfrmPrin::Humano1, "Humano1", QT_TR_NOOP("&Humano"), {}, Mark::On, &TfrmPrin::Humano1Click},
+      {&TfrmPrin::Computador1,
+       "Computador1",
+       QT_TR_NOOP("&Computador"),
+       {},
+       Mark::Off,
+       &TfrmPrin::Computador1Click},
+      {&TfrmPrin::Humano2, "Humano2", QT_TR_NOOP("&Humano"), {}, Mark::Off, &TfrmPrin::Humano2Click},
+      {&TfrmPrin::Computador2,
+       "Computador2",
+       QT_TR_NOOP("&Computador"),
+       {},
+       Mark::On,
+       &TfrmPrin::Computador2Click},
+      {&TfrmPrin::Normal1, "Normal1", QT_TR_NOOP("&Normal"), {}, Mark::Off, &TfrmPrin::Normal1Click},
+      {&TfrmPrin::N3Dimenso1,
+       "N3Dimenso1",
+       QT_TR_NOOP("&3ª Dimensão"),
+       {},
+       Mark::On,
+       &TfrmPrin::N3Dimenso1Click},
+      {&TfrmPrin::TamanhoPequeno1,
+       "TamanhoPequeno1",
+       QT_TR_NOOP("&Tamanho Pequeno"),
+       {},
+       Mark::Off,
+       &TfrmPrin::TamanhoPequeno1Click},
+      {&TfrmPrin::Coordenadas1,
+       "Coordenadas1",
+       QT_TR_NOOP("C&oordenadas"),
+       {},
+       Mark::Off,
+       &TfrmPrin::Coordenadas1Click},
+      {&TfrmPrin::Linhas1, "Linhas1", QT_TR_NOOP("&Linhas de Borda"), {}, Mark::Off, &TfrmPrin::Linhas1Click},
+      {&TfrmPrin::BrancasemCima1,
+       "BrancasemCima1",
+       QT_TR_NOOP("Brancas em &Cima"),
+       {},
+       Mark::Off,
+       &TfrmPrin::BrancasemCima1Click},
+      {&TfrmPrin::S1, "S1", QT_TR_NOOP("&Música"), Qt::CTRL | Qt::Key_M, Mark::On, &TfrmPrin::S1Click},
+  };
+  for (const ItemRow& row : kItems) {
+    auto* item = new QAction(tr(row.caption), this);
+    item->setObjectName(QLatin1String(row.name));
+    item->setShortcut(row.shortcut);
+    item->setCheckable(row.mark != Mark::None);
+    item->setChecked(row.mark == Mark::On);
+    this->*row.item = item;
+    connectItem(item, row.handler);
+  }
 }
 
 void TfrmPrin::createMenus() {

@@ -29,6 +29,7 @@
 #include "Graphics.h"
 #include "ImageList.h"
 #include "PromotionChooser.h"
+#include "ThinkingListeners.h"
 #include "ThreadPriority.h"
 
 class TChessThread;
@@ -67,9 +68,8 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   void SetComputerPlaysBlack(bool value);
   bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
   void SetComputerPlaysWhite(bool value);
-  /// Whether the thread is searching; false without a thread. Writing has no effect.
+  /// Whether the thread is searching; false without a thread.
   bool Thinking() const;
-  void SetThinking(bool /*ignored*/) {}
   const TFont& CoordFont() const { return FCoordFont; }
   void SetCoordFont(const TFont& value);
   const TBitmap& CustomPieceSet() const { return FCustomPieceSet; }
@@ -102,6 +102,9 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   ExternalEngine ChosenEngine() const { return engineChoice_.Get(); }
   /// Taken from the next search on; the program no longer chosen ends at once.
   void SetChosenEngine(const ExternalEngine& value);
+  /// Who watches the computer think subscribes here: every finished iteration and the progress
+  /// of its search, from whichever engine plays (ThinkingListeners.h).
+  TThinkingListeners& ThinkingListeners() { return thinkingListeners_; }
   int SizeOfBorder() const { return FSizeOfBorder; }
   void SetSizeOfBorder(int value);
   int SizeOfSquare() const { return FSizeOfSquare; }
@@ -289,6 +292,7 @@ class TChessBrd : public TGraphicControl, public TChessGame {
 
   const bool FDesigning;
   TCursor NormalCursor = crDefault;
+  TThinkingListeners thinkingListeners_;  // outlives the thread that posts to it
   std::unique_ptr<TChessThread> thread_;
   bool FirstPaintDone = false;
   QString resourceName_;  // resource of the built-in set last loaded

@@ -12,7 +12,8 @@ void TChessBrd::CreateThread() {
                           FThinkingPriority, engineChoice_, [this] { EndCycle(); },
                           [this](const EngineFaultReport& report) {
                             if (OnEngineFault) OnEngineFault(report);
-                          }});
+                          },
+                          [this](ThinkingReport report) { thinkingListeners_.Post(std::move(report)); }});
 }
 
 void TChessBrd::StartThinking() {

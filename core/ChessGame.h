@@ -49,7 +49,6 @@ class TChessGame {
   Square EnPassant() const { return FEnPassant; }
   void SetEnPassant(Square value);
   int CurrentMove() const { return FCurrentMove; }
-  void SetCurrentMove(int /*ignored*/) {}
   /// The piece letter on square 1..64 (a blank for an empty square); None reads the filler.
   char PieceAt(Square s) const { return board_[SquareNumber(s)]; }
   /// 1 white piece, 0 black piece, -1 none.

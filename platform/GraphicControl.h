@@ -57,8 +57,6 @@ class TGraphicControl : public QWidget, public TObject {
   int Top() const { return y(); }
   int Width() const { return width(); }
   int Height() const { return height(); }
-  void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
-  void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
   void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
   void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
   /// Moves and sizes the control; a change of size repaints it (through Paint) once the
@@ -69,17 +67,6 @@ class TGraphicControl : public QWidget, public TObject {
   void SetCursor(TCursor value);
   QString Name() const { return objectName(); }
   void SetName(const QString& value) { setObjectName(value); }
-  int Tag() const { return FTag; }
-  void SetTag(int value) { FTag = value; }
-  QString Hint() const { return toolTip(); }
-  void SetHint(const QString& value) { setToolTip(value); }
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool value) { setEnabled(value); }
-  bool Visible() const { return FVisible; }
-  void SetVisible(bool value) {
-    FVisible = value;
-    setVisible(value);
-  }
 
   TCanvas& Canvas() { return FCanvas; }
   /// The off-screen image: device pixels, devicePixelRatio() as the screen's.
@@ -142,8 +129,6 @@ class TGraphicControl : public QWidget, public TObject {
   QImage FImage;
   TCanvas FCanvas;
   TCursor FCursor = crDefault;
-  int FTag = 0;
-  bool FVisible = true;  // shown whenever the parent is shown
   bool repaintPending_ = false;
   bool shownBefore_ = false;
   bool leftPressed_ = false;

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "GameClock.h"
 #include "Sobre.h"
 #include "SpeedButton.h"
+#include "TimeStamps.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(AppTest, StartsWithANewGameAgainstTheComputerOnBlack) {
   EXPECT_EQ(Board->DisplayCoords(), CoordSet{});
   EXPECT_FALSE(Board->BoardLines());
   EXPECT_FALSE(Board->WhiteOnTop());
-  EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart));
+  EXPECT_EQ(Window->Edit1->text(), timestamps::StampText(kGameStart));
   // The storage controls are never seen and never take the focus.
   for (const QWidget* hidden :
        std::initializer_list<const QWidget*>{Window->Edit1, Window->Edit2, Window->Edit3, Window->Memo1})
@@ -106,7 +106,7 @@ TEST_F(AppTest, F2StartsANewGameAsTheMenuItemDoes) {
   EXPECT_EQ(Status(), "Iniciando o Jogo!");
   EXPECT_EQ(Window->windowTitle(), "Zarquel - Novo Jogo");
   EXPECT_TRUE(Window->FileName().isEmpty());
-  EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(Now));
+  EXPECT_EQ(Window->Edit1->text(), timestamps::StampText(Now));
   EXPECT_TRUE(Window->Edit2->text().isEmpty());
   EXPECT_TRUE(Window->Edit3->text().isEmpty());
 }

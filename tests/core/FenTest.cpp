@@ -54,22 +54,23 @@ struct RefusedCase {
   const char* name;
   const char* text;
   const char* error;
+  fen::Fault kind = fen::Fault::Impossible;  // what every reader words in its own language
 };
 
 // clang-format off
 const RefusedCase kRefusedCases[] = {
-  {"Empty", "   ", "o texto está vazio"},
-  {"ShortRank", "4k2/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas"},
-  {"LongRank", "4k4/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas"},
-  {"SevenRanks", "4k3/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas"},
-  {"NineRanks", "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas"},
-  {"UnknownLetter", "4k3/8/8/8/8/8/8/4K2X w - - 0 1", "caractere desconhecido \"X\" na disposição das peças"},
-  {"BadSide", "4k3/8/8/8/8/8/8/4K3 x - - 0 1", "a vez de jogar deve ser \"w\" ou \"b\", não \"x\""},
-  {"BadCastling", "4k3/8/8/8/8/8/8/4K3 w KX - 0 1", "direitos de roque inválidos: \"KX\""},
-  {"BadEnPassant", "4k3/8/8/8/8/8/8/4K3 w - e4 0 1", "casa de en passant inválida: \"e4\""},
-  {"BadClock", "4k3/8/8/8/8/8/8/4K3 w - - x 1", "contagem de meios-lances inválida: \"x\""},
-  {"NegativeMoveNumber", "4k3/8/8/8/8/8/8/4K3 w - - 0 -3", "número do lance inválido: \"-3\""},
-  {"SevenFields", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 x", "há mais de seis campos"},
+  {"Empty", "   ", "o texto está vazio", fen::Fault::Empty},
+  {"ShortRank", "4k2/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas", fen::Fault::PlacementShape},
+  {"LongRank", "4k4/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas", fen::Fault::PlacementShape},
+  {"SevenRanks", "4k3/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas", fen::Fault::PlacementShape},
+  {"NineRanks", "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "a disposição das peças precisa de 8 linhas de 8 casas", fen::Fault::PlacementShape},
+  {"UnknownLetter", "4k3/8/8/8/8/8/8/4K2X w - - 0 1", "caractere desconhecido \"X\" na disposição das peças", fen::Fault::UnknownCharacter},
+  {"BadSide", "4k3/8/8/8/8/8/8/4K3 x - - 0 1", "a vez de jogar deve ser \"w\" ou \"b\", não \"x\"", fen::Fault::SideToMove},
+  {"BadCastling", "4k3/8/8/8/8/8/8/4K3 w KX - 0 1", "direitos de roque inválidos: \"KX\"", fen::Fault::Castling},
+  {"BadEnPassant", "4k3/8/8/8/8/8/8/4K3 w - e4 0 1", "casa de en passant inválida: \"e4\"", fen::Fault::EnPassantSquare},
+  {"BadClock", "4k3/8/8/8/8/8/8/4K3 w - - x 1", "contagem de meios-lances inválida: \"x\"", fen::Fault::HalfMoveClock},
+  {"NegativeMoveNumber", "4k3/8/8/8/8/8/8/4K3 w - - 0 -3", "número do lance inválido: \"-3\"", fen::Fault::MoveNumber},
+  {"SevenFields", "4k3/8/8/8/8/8/8/4K3 w - - 0 1 x", "há mais de seis campos", fen::Fault::TooManyFields},
   {"TwoWhiteKings", "4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "cada lado precisa de exatamente um rei"},
   {"NoBlackKing", "8/8/8/8/8/8/8/4K3 w - - 0 1", "cada lado precisa de exatamente um rei"},
   {"PawnOnLastRank", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "há um peão na primeira ou na última linha"},
@@ -92,6 +93,7 @@ TEST_P(FenRefusal, GivesTheReason) {
   EXPECT_FALSE(read.Ok);
   EXPECT_FALSE(read.Variant);
   EXPECT_EQ(read.Error.Text(), GetParam().error);
+  EXPECT_EQ(read.Kind, GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FenRefusal, ::testing::ValuesIn(kRefusedCases), RowName{});

@@ -87,8 +87,6 @@ TEST(PositionProperties, EnPassantTakesOnlyDoubleStepSquaresAndCurrentMoveIsRead
   game.SetEnPassant(Square::D3);
   EXPECT_EQ(game.EnPassant(), Square::D3);
   EXPECT_EQ(game.Log, (std::vector<std::string>{"Stop", "Stop"}));
-  game.SetCurrentMove(5);
-  EXPECT_EQ(game.CurrentMove(), 1);
 }
 
 TEST(PositionProperties, NewGameRestoresTheStartButKeepsTheGameOverFlagAndPromotionPiece) {

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "AppTestSupport.h"
-#include "GameClock.h"
 #include "NamedPipe.h"
 #include "PdfText.h"
 #include "SpeedButton.h"
+#include "TimeStamps.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(FilesWindowTest, SaveThenOpenRestoresThePiecesWithWhiteToMoveAndAnEmptyLi
   EXPECT_EQ(Window->FileName(), Path("partida.rtf"));
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("Zarquel - ") + Path("partida.rtf"));
   EXPECT_EQ(Status(), "Abrindo Jogo existente!");
-  EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(Now)) << "the game's time runs from the opening";
+  EXPECT_EQ(Window->Edit1->text(), timestamps::StampText(Now)) << "the game's time runs from the opening";
 }
 
 TEST_F(FilesWindowTest, SaveAsksForANameOnceAndThenWritesWithoutAsking) {

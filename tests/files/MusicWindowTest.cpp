@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "AppTestSupport.h"
-#include "GameClock.h"
+#include "TimeStamps.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class SilentWindow : public KeptSettingsTest {
 
 TEST_F(SilentWindow, ShowsTheWindowThenTheErrorOnceAndStartsSilentNextTime) {
   EXPECT_EQ(Errors.Shown, QStringList{RecordingMusic.Failure});
-  EXPECT_EQ(Window->Edit1->text(), gameclock::ClockText(kGameStart)) << "the window opens as usual";
+  EXPECT_EQ(Window->Edit1->text(), timestamps::StampText(kGameStart)) << "the window opens as usual";
   EXPECT_EQ(Status(), "Iniciando o Jogo!");
   EXPECT_FALSE(Window->S1->isChecked()) << "the music is switched off";
   Store->sync();

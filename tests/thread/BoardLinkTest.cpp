@@ -158,7 +158,6 @@ TEST_P(IdleBoard, ParksItsThreadInsteadOfCycling) {
   board->StartThinking();
   QTest::qWait(kSettleMs);
 
-  board->SetThinking(true);
   EXPECT_FALSE(board->Thinking());
   // A thread that cycled would be caught between cycles, and the stop would have to wait
   // for its cycle end by processing messages; a parked one is stopped at once.

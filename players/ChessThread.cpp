@@ -2,30 +2,9 @@
 
 #include "ChessThread.h"
 
-#include <chrono>
-#include <span>
+#include "ProgramPlayer.h"
 
-#include "UciEngine.h"
-
-namespace {
-
-/// The board's promotion letter of the piece a promoting engine move makes.
-char PromotionLetter(engine::Move move) {
-  switch (move.PromotionPiece()) {
-    case engine::Knight:
-      return 'n';
-    case engine::Bishop:
-      return 'b';
-    case engine::Rook:
-      return 'r';
-    default:
-      return 'q';
-  }
-}
-
-}  // namespace
-
-TChessThread::TChessThread(Links links) : links_(std::move(links)) {}
+TChessThread::TChessThread(Links links) : links_(std::move(links)), builtIn_(links_.Report) {}
 
 TChessThread::~TChessThread() {
   RequestStop();  // a deep search ends within a few nodes instead of running to its depth
@@ -34,11 +13,6 @@ TChessThread::~TChessThread() {
 
 bool TChessThread::ComputersTurn(bool whiteToMove) const {
   return whiteToMove ? links_.ComputerPlaysWhite.load() : links_.ComputerPlaysBlack.load();
-}
-
-bool TChessThread::CopyHasLegalMove() {
-  engine_.CopyPosition(searched_.Position);
-  return engine_.LegalMoves(legalMoves_) > 0;
 }
 
 void TChessThread::Execute() {
@@ -52,17 +26,18 @@ void TChessThread::Cycles() {
     const std::uint64_t resumes = ResumeCount();
     const ExternalEngine choice = links_.Engine.Get();
     // A program no longer chosen as it was started ends now, not at the next search.
-    if (program_ && (choice.Program != programChoice_.Program || choice.Strength != programChoice_.Strength))
+    if (program_ &&
+        (choice.Program != program_->Choice().Program || choice.Strength != program_->Choice().Strength))
       program_.reset();
     searched_ = links_.Game.Snapshot();
 
     // Step 1. The computer's turn, with something to search? Otherwise wait for a change.
-    if (!ComputersTurn(searched_.Position.Position.WhiteToMove) || !CopyHasLegalMove()) {
+    if (!ComputersTurn(searched_.Position.Position.WhiteToMove) || !builtIn_.CanMove(searched_.Position)) {
       ParkUnlessResumedSince(resumes);
       continue;
     }
 
-    // Step 2. Search at the current priority and level, and hand the move back unless stopped.
+    // Step 2. Think at the current priority and level, and hand the move back unless stopped.
     SetPriority(links_.ThinkingPriority.load());
     FThinking.store(true);
     if (!Think(choice)) return;
@@ -84,80 +59,35 @@ void TChessThread::Cycles() {
 bool TChessThread::Think(const ExternalEngine& choice) {
   if (!choice.Program.empty()) {
     if (!Synchronize([this] { DescribeGame(); })) return false;
-    if (AskProgram(choice) || StopRequested()) return true;
+    if (!program_) program_ = std::make_unique<TProgramPlayer>(choice, links_.Report);
+    const TPlayer::Outcome outcome =
+        program_->Think({searched_, positionCommand_, 1, choice.MoveTime, {}}, FStop);
+    if (outcome == TPlayer::Outcome::Done) chosen_ = program_->Chosen();
+    if (outcome != TPlayer::Outcome::Failed) return true;
     // The game stays as it is; the built-in engine answers in the program's place.
+    fault_ = program_->Fault();
     program_.reset();
     links_.Engine.DropProgram(choice.Program);
     if (!Synchronize([this] { links_.ReportFault(fault_); })) return false;
   }
   const int moveTime = links_.MoveTime.load();
+  earlierCount_ = 0;
   if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return false;
-  Search(moveTime);
-  // Engine indices 0..63 are square numbers 1..64. A promotion becomes the piece the search
-  // chose: a knight found as a mate must not be played as a queen that only stalemates.
-  const engine::Move move = MoveToPlay();
-  chosen_ = {SquareFromNumber(move.From() + 1), SquareFromNumber(move.To() + 1),
-             move.Has(engine::Promotion) ? PromotionLetter(move) : '\0'};
+  const Question question{searched_, positionCommand_, links_.SearchDepth.load(), moveTime,
+                          std::span<const rules::Setup>(earlier_, static_cast<std::size_t>(earlierCount_))};
+  if (builtIn_.Think(question, FStop) == TPlayer::Outcome::Done) chosen_ = builtIn_.Chosen();
   return true;
-}
-
-bool TChessThread::AskProgram(const ExternalEngine& choice) {
-  using Outcome = TUciEngine::Outcome;
-  if (program_ && !program_->Running()) program_.reset();  // ended after a stop it ignored
-  Outcome outcome = Outcome::Done;
-  if (!program_) {
-    program_ = std::make_unique<TUciEngine>(choice.Program);
-    programChoice_ = choice;
-    outcome = program_->Start(FStop);
-    if (outcome == Outcome::Done) outcome = program_->Prepare(choice.Strength, FStop);
-    if (outcome == Outcome::Stopped) program_.reset();  // greeted halfway: start afresh next time
-  }
-  if (outcome == Outcome::Done) outcome = program_->Search(positionCommand_, choice.MoveTime, FStop);
-  if (outcome == Outcome::Stopped) return true;
-  fault_.Engine = !program_->Name().empty() ? program_->Name()
-                  : !choice.Name.empty()    ? choice.Name
-                                            : choice.Program;
-  if (outcome == Outcome::Failed) {
-    fault_.Fault = program_->Fault();
-    fault_.Detail = program_->FaultDetail();
-    return false;
-  }
-  const MoveReading reading = ReadUciMove(program_->Move(), searched_, chosen_);
-  if (reading == MoveReading::Legal) return true;
-  fault_.Fault = reading == MoveReading::Illegal ? EngineFault::IllegalMove : EngineFault::Garbage;
-  fault_.Detail = TUciEngine::Printable(program_->Move());
-  return false;
 }
 
 void TChessThread::DescribeGame() { positionCommand_ = UciPositionCommand(links_.Game, searched_); }
 
-void TChessThread::Search(int moveTime) {
-  if (moveTime <= 0) {
-    engine_.ChooseMove(searched_.Position, links_.SearchDepth.load(), FStop);
-    return;
-  }
-  // The time level: the game's earlier positions count as draws by repetition, and iterations
-  // go on until the time is up (the search ends itself there, as it ends on a stop).
-  for (int i = 0; i < earlierCount_; ++i) {
-    engine_.CopyPosition(earlier_[i]);
-    earlierKeys_[i] = engine_.Key();
-  }
-  const std::chrono::milliseconds time(moveTime);
-  deadline_.Set(engine::SearchDeadline::Clock::now(), time, time);
-  engine::SearchLimits limits = engine::UntilDeadline(deadline_);
-  limits.earlierPositions =
-      std::span<const engine::PositionKey>(earlierKeys_, static_cast<std::size_t>(earlierCount_));
-  engine_.ChooseMove(searched_.Position, limits, FStop);
-}
-
 void TChessThread::CopyEarlierPositions() {
-  earlierCount_ = 0;
   const TChessGame& game = links_.Game;
   // A changed position gets no history: its search is dropped at the hand-back anyway.
   if (game.PositionStamp() != searched_.Stamp) return;
   int moveNumber = game.CurrentMove();
   bool whiteToMove = game.WhiteToMove();
-  while (earlierCount_ < kMaxEarlierPositions) {
+  while (earlierCount_ < TBuiltInPlayer::kMaxEarlierPositions) {
     // The point before: black's point of the same move, or white's of the move before.
     if (whiteToMove) --moveNumber;
     whiteToMove = !whiteToMove;
@@ -172,10 +102,6 @@ void TChessThread::CopyEarlierPositions() {
     earlier_[earlierCount_++].Position = rules::PositionFromText(
         point->Position.data(), kSquareCount, whiteToMove, point->Castling, point->EnPassant);
   }
-}
-
-engine::Move TChessThread::MoveToPlay() const {
-  return engine_.CompletedDepth() > 0 ? engine_.CompletedMove() : legalMoves_[0];
 }
 
 void TChessThread::HandBackMove() {

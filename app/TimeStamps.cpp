@@ -1,10 +1,10 @@
-#include "GameClock.h"
+#include "TimeStamps.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
-namespace gameclock {
+namespace timestamps {
 namespace {
 
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
@@ -22,16 +22,16 @@ QString LongTimeFormat() {
   return Brazil().timeFormat(QLocale::LongFormat).remove(zoneField).trimmed();
 }
 
-QString ClockText(const QDateTime& when) { return Brazil().toString(when, DateTimeFormat()); }
+QString StampText(const QDateTime& when) { return Brazil().toString(when, DateTimeFormat()); }
 
-QDateTime ParseClockText(const QString& text) { return Brazil().toDateTime(text, DateTimeFormat()); }
+QDateTime ParseStampText(const QString& text) { return Brazil().toDateTime(text, DateTimeFormat()); }
 
 QString ElapsedText(const QString& startText, const QString& endText) {
-  const QDateTime start = ParseClockText(startText);
-  const QDateTime end = ParseClockText(endText);
+  const QDateTime start = ParseStampText(startText);
+  const QDateTime end = ParseStampText(endText);
   const qint64 seconds = (start.isValid() && end.isValid()) ? start.secsTo(end) : 0;
   const qint64 timeOfDay = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
   return Brazil().toString(QTime(0, 0).addSecs(static_cast<int>(timeOfDay)), LongTimeFormat());
 }
 
-}  // namespace gameclock
+}  // namespace timestamps

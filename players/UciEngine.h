@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,10 @@ class TUciEngine {
   /// Sets the strength (-1: full strength) and waits until the program is ready.
   Outcome Prepare(int strength, const std::atomic<bool>& stop);
   /// Searches a position ("position ..." command) for moveTime milliseconds; on Done, Move()
-  /// is the answer's move text, as given. A stop is passed on to the program, whose late answer
-  /// is dropped.
-  Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop);
+  /// is the answer's move text, as given. Every "info" line of the search is passed to `hear`
+  /// as it comes. A stop is passed on to the program, whose late answer is dropped.
+  Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop,
+                 const std::function<void(const std::string&)>& hear);
 
   /// Whether the program runs: it is ended after a failure, and after a stop it ignored.
   bool Running() const { return process_ != nullptr && !outputClosed_; }
@@ -71,7 +73,7 @@ class TUciEngine {
   /// Reads until a line beginning with `word`; a failure sets the fault (`lateFault` when
   /// the time ran out).
   Outcome WaitFor(const char* word, Clock::time_point deadline, const std::atomic<bool>& stop,
-                  EngineFault lateFault);
+                  EngineFault lateFault, const std::function<void(const std::string&)>* hear = nullptr);
   Outcome Fail(EngineFault fault, std::string detail = {});
   void TakeOption(const std::string& line);
   /// "quit", a short grace, then kill.

@@ -69,12 +69,13 @@ TUciEngine::Outcome TUciEngine::Prepare(int strength, const std::atomic<bool>& s
 }
 
 TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime,
-                                       const std::atomic<bool>& stop) {
+                                       const std::atomic<bool>& stop,
+                                       const std::function<void(const std::string&)>& hear) {
   move_.clear();
   Send(position);
   Send("go movetime " + std::to_string(moveTime));
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(moveTime) + kAnswerMargin;
-  const Outcome outcome = WaitFor("bestmove", deadline, stop, EngineFault::Silent);
+  const Outcome outcome = WaitFor("bestmove", deadline, stop, EngineFault::Silent, &hear);
   if (outcome == Outcome::Stopped) {
     // The program answers a stop with the move it has; that late answer is read and dropped,
     // so the next search does not take it for its own. One that does not answer is ended.
@@ -115,11 +116,13 @@ TUciEngine::Read TUciEngine::ReadLine(Clock::time_point deadline, const std::ato
 }
 
 TUciEngine::Outcome TUciEngine::WaitFor(const char* word, Clock::time_point deadline,
-                                        const std::atomic<bool>& stop, EngineFault lateFault) {
+                                        const std::atomic<bool>& stop, EngineFault lateFault,
+                                        const std::function<void(const std::string&)>* hear) {
   for (;;) {
     switch (ReadLine(deadline, &stop)) {
       case Read::Line:
         if (BeginsWithWord(line_, word)) return Outcome::Done;
+        if (hear != nullptr && BeginsWithWord(line_, "info")) (*hear)(line_);
         TakeOption(line_);
         break;
       case Read::Stopped:

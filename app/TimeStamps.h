@@ -1,5 +1,5 @@
 #pragma once
-// The game's clock texts: date and time as the Brazilian Portuguese locale writes them
+// The game's time stamps: date and time as the Brazilian Portuguese locale writes them
 // (short date, a blank, long time; whole seconds), and the game's duration as a time of day.
 // Texts are written and parsed with one and the same format, so every text written parses back
 // to the value it was written from.
@@ -7,20 +7,20 @@
 #include <QDateTime>
 #include <QString>
 
-namespace gameclock {
+namespace timestamps {
 
-/// The locale's long time format without its time-zone field: the clock fields hold local
+/// The locale's long time format without its time-zone field: the time fields hold local
 /// time, and a duration has no time zone.
 QString LongTimeFormat();
 
 /// "15/12/2026 03:30:16" for that moment.
-QString ClockText(const QDateTime& when);
+QString StampText(const QDateTime& when);
 
-/// The moment a ClockText names; an invalid value for any other text.
-QDateTime ParseClockText(const QString& text);
+/// The moment a StampText names; an invalid value for any other text.
+QDateTime ParseStampText(const QString& text);
 
-/// The time from startText to endText (both clock texts) written in the long time format;
+/// The time from startText to endText (both time stamps) written in the long time format;
 /// whole days are dropped, so 25 hours read as 1 hour. Unparseable texts count as no time.
 QString ElapsedText(const QString& startText, const QString& endText);
 
-}  // namespace gameclock
+}  // namespace timestamps

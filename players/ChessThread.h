@@ -1,24 +1,22 @@
 #pragma once
 // TChessThread: the thinking thread. In cycles it tests whether it is the computer's turn,
-// copies the position, searches it with its own engine and hands the chosen move back to the
+// copies the position, asks a player (Player.h) for a move and hands the move back to the
 // board's MakeMove on the user-interface thread, then ends the cycle with the board's
 // cycle-end routine, also on the user-interface thread.
 //
 // It never owns the game: it reads the board through the links given at construction. The
 // position is copied as a whole under the game's lock, and the stamp taken with it lets the
-// hand-back see whether the position changed meanwhile; a move searched on another position
+// hand-back see whether the position changed meanwhile; a move chosen on another position
 // is dropped.
 //
-// With a time per move (MoveTime) the search deepens until the time is up and the deepest
-// finished iteration's move is played; that timed level also knows the game's positions
-// since its last capture or pawn move, which the thread asks the user-interface thread to
-// copy, as draws by repetition.
-//
-// With a UCI program chosen (ExternalEngine.h) the program searches instead, for its own time
-// per move, told the game from its start; its move is handed back as the built-in engine's is.
-// A program that fails (crash, no answer in time, an illegal move or garbage) is dropped: the
-// thread reports it and the built-in engine searches the same position. The program is started
-// on the thread and ended there, when another is chosen and when the thread ends.
+// The player is the built-in engine, to the depth or, with a time per move (MoveTime), until
+// the time is up; that timed level also knows the game's positions since its last capture or
+// pawn move, which the thread asks the user-interface thread to copy, as draws by repetition.
+// With a UCI program chosen (ExternalEngine.h) the program thinks instead, for its own time
+// per move, told the game from its start. A program that fails (crash, no answer in time, an
+// illegal move or garbage) is dropped: the thread reports it and the built-in engine thinks
+// about the same position. The program is started on the thread and ended there, when another
+// is chosen and when the thread ends. Whoever thinks, its reports go to the Report link.
 //
 // When there is nothing to search (not the computer's turn, no legal move, or a move the
 // board refused on a position that has not changed since) the thread parks instead of
@@ -33,13 +31,13 @@
 #include <memory>
 #include <string>
 
+#include "BuiltInPlayer.h"
 #include "ChessGame.h"
-#include "Engine.h"
 #include "ExternalEngine.h"
 #include "Thread.h"
 #include "UciPosition.h"
 
-class TUciEngine;
+class TProgramPlayer;
 
 class TChessThread final : public TThread {
  public:
@@ -55,6 +53,8 @@ class TChessThread final : public TThread {
     std::function<void()> EndCycle;
     /// User-interface thread, while the thread waits: a chosen program failed and is dropped.
     std::function<void(const EngineFaultReport&)> ReportFault;
+    /// The thread, while a player thinks: its reports (see ThinkingListeners.h).
+    ThinkingSink Report;
   };
 
   /// Created suspended: nothing runs before the first Resume().
@@ -82,20 +82,11 @@ class TChessThread final : public TThread {
   /// Chooses the move (chosen_) with the chosen program, or the built-in engine; false once
   /// terminated.
   bool Think(const ExternalEngine& choice);
-  /// Asks the program; false when it failed (fault_ says how) and the built-in engine must answer.
-  bool AskProgram(const ExternalEngine& choice);
   /// User-interface thread, while the thread waits: the game as the program is told it.
   void DescribeGame();
-  /// Searches the copied position to the depth, or for the time per move when one is set.
-  void Search(int moveTime);
   /// User-interface thread, while the thread waits: copies the game's points before the
   /// searched one, back to its last capture or pawn move (none if the position has changed).
   void CopyEarlierPositions();
-  /// The move to hand back: the deepest finished iteration's (a timed search that ran out
-  /// before its first iteration ended plays the first legal move).
-  engine::Move MoveToPlay() const;
-  /// Whether the side to move in the copied position has a legal move.
-  bool CopyHasLegalMove();
   /// User-interface thread, while the thread waits.
   void HandBackMove();
 
@@ -109,16 +100,10 @@ class TChessThread final : public TThread {
   ChosenMove chosen_;
   std::string positionCommand_;
   EngineFaultReport fault_;
-  engine::Move legalMoves_[engine::TEngine::kMaxMovesPerPosition];
-  engine::SearchDeadline deadline_;  // thread only: the time per move of the current search
-  // The game's earlier points for the timed level: copied inside a synchronised call, turned
-  // into keys by the thread. A hundred plies without a capture or pawn move end the game.
-  static constexpr int kMaxEarlierPositions = 100;
-  rules::Setup earlier_[kMaxEarlierPositions]{};
+  // The game's earlier points for the timed level: copied inside a synchronised call.
+  rules::Setup earlier_[TBuiltInPlayer::kMaxEarlierPositions]{};
   int earlierCount_ = 0;
-  engine::PositionKey earlierKeys_[kMaxEarlierPositions]{};
-  engine::TEngine engine_;
+  TBuiltInPlayer builtIn_;
   // The chosen program, thread only: started, spoken to and ended there.
-  std::unique_ptr<TUciEngine> program_;
-  ExternalEngine programChoice_;  // what program_ was started with
+  std::unique_ptr<TProgramPlayer> program_;
 };

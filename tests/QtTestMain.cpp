@@ -1,4 +1,5 @@
-// Test main for the board's widget tests: they need an application object (offscreen).
+// The one test main of every test program that needs a Qt application object: widgets,
+// printers, queued reports and the thinking thread's synchronised calls all do.
 #include <gtest/gtest.h>
 
 #include <QApplication>

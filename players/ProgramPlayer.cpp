@@ -1,0 +1,46 @@
+#include "ProgramPlayer.h"
+
+#include "InfoLine.h"
+#include "UciEngine.h"
+
+TProgramPlayer::TProgramPlayer(ExternalEngine choice, ThinkingSink sink)
+    : choice_(std::move(choice)), sink_(std::move(sink)) {}
+
+TProgramPlayer::~TProgramPlayer() = default;
+
+void TProgramPlayer::Hear(const std::string& line, const rules::Position& position) {
+  std::optional<ThinkingReport> report = ReadInfoLine(line);
+  if (!report) return;
+  report->Pv = LegalPrefix(position, report->Pv);
+  sink_(std::move(*report));
+}
+
+TPlayer::Outcome TProgramPlayer::Think(const Question& question, const std::atomic<bool>& stop) {
+  using Asked = TUciEngine::Outcome;
+  if (program_ && !program_->Running()) program_.reset();  // ended after a stop it ignored
+  Asked outcome = Asked::Done;
+  if (!program_) {
+    program_ = std::make_unique<TUciEngine>(choice_.Program);
+    outcome = program_->Start(stop);
+    if (outcome == Asked::Done) outcome = program_->Prepare(choice_.Strength, stop);
+    if (outcome == Asked::Stopped) program_.reset();  // greeted halfway: start afresh next time
+  }
+  const rules::Position& position = question.Point.Position.Position;
+  if (outcome == Asked::Done)
+    outcome = program_->Search(question.PositionCommand, question.MoveTime, stop,
+                               [&](const std::string& line) { Hear(line, position); });
+  if (outcome == Asked::Stopped) return Outcome::Stopped;
+  fault_.Engine = !program_->Name().empty() ? program_->Name()
+                  : !choice_.Name.empty()   ? choice_.Name
+                                            : choice_.Program;
+  if (outcome == Asked::Failed) {
+    fault_.Fault = program_->Fault();
+    fault_.Detail = program_->FaultDetail();
+    return Outcome::Failed;
+  }
+  const MoveReading reading = ReadUciMove(program_->Move(), question.Point, chosen_);
+  if (reading == MoveReading::Legal) return Outcome::Done;
+  fault_.Fault = reading == MoveReading::Illegal ? EngineFault::IllegalMove : EngineFault::Garbage;
+  fault_.Detail = TUciEngine::Printable(program_->Move());
+  return Outcome::Failed;
+}
