@@ -73,6 +73,24 @@ void MoveAndStepBack(benchmark::State& state) {
 }
 BENCHMARK(MoveAndStepBack)->Arg(0)->Arg(1)->ArgName("marks")->Unit(benchmark::kMicrosecond);
 
+// One step of a window being resized: the board at a square one pixel larger, painted in full
+// with the set's stretched pictures standing in for pieces not drawn yet at that size.
+void ResizeStep(benchmark::State& state) {
+  TChessBrd board;  // at run time, where a new size waits to be drawn
+  UseWoodLook(board);
+  board.SetNativeSquare(40);
+  int square = 60;
+  for (auto _ : state) {
+    square = square == 91 ? 60 : square + 1;
+    board.SetSizeOfBorder(square * 3 / 5);
+    board.SetSizeOfSquare(square);
+    board.SetHeight(board.Width());
+    board.Paint();
+    benchmark::DoNotOptimize(board.Image().constBits());
+  }
+}
+BENCHMARK(ResizeStep)->Unit(benchmark::kMicrosecond);
+
 // Drawing the twelve pieces of a style for a new square size: the reason a window being
 // resized shows the set's stretched pictures until its size rests.
 void DrawPiecesForANewSize(benchmark::State& state) {
