@@ -28,11 +28,13 @@ void TfrmPrin::RefreshMoveList() {
   MarkCurrentMove();
 }
 
-// The line after which the board stands: the inverse of a click's choice below.
-void TfrmPrin::MarkCurrentMove() {
-  const int halfMove = (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
-  movelist::MarkLine(*ListBox1, halfMove - 1, tr("Lance atual"));
+// The half-moves played up to the board's position: the inverse of a click's choice below.
+int TfrmPrin::ShownHalfMove() const {
+  return (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
 }
+
+// The line after which the board stands.
+void TfrmPrin::MarkCurrentMove() { movelist::MarkLine(*ListBox1, ShownHalfMove() - 1, tr("Lance atual")); }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
 
@@ -97,6 +99,8 @@ void TfrmPrin::Continuar1Click() { btPensarClick(); }
 void TfrmPrin::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   const int halfMove = (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1;
+  // The line already shown asks for no step: the computer thinking there thinks on.
+  if (halfMove == ShownHalfMove()) return;
   ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
   MarkCurrentMove();
 }
