@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "ChessBrd.h"
 #include "ErrorBox.h"
@@ -85,6 +86,12 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
   }
   int chosen = 0;
   if (games.size() > 1) {
+    // None of the games could be opened: the file is refused before its list is shown.
+    if (std::all_of(games.begin(), games.end(),
+                    [](const pgn::GameText& game) { return !pgn::VariantRefusal(game).Empty(); })) {
+      services_.Errors->ShowError(ShownText(pgn::VariantRefusal(games.front())));
+      return false;
+    }
     chosen = TGameListDialog::Choose(games, this);
     if (chosen < 0) return false;
   }
