@@ -103,7 +103,11 @@ bool TChessThread::Think(const ExternalEngine& choice) {
 
 bool TChessThread::AskProgram(const ExternalEngine& choice) {
   using Outcome = TUciEngine::Outcome;
-  if (program_ && !program_->Running()) program_.reset();  // ended after a stop it ignored
+  // One that ignored the last stop has been ended, and is started afresh.
+  if (program_ && !program_->Settle(FStop)) {
+    if (StopRequested()) return true;
+    program_.reset();
+  }
   Outcome outcome = Outcome::Done;
   if (!program_) {
     program_ = std::make_unique<TUciEngine>(choice.Program);
