@@ -135,7 +135,9 @@ void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
   services_.Sound->Play(QStringLiteral("Empate.wav"));
-  SetStatus(tr("Jogo empatado! - Tempo: %1 hs").arg(MeasureGame()));
+  const QString time = MeasureGame();
+  SetStatus(ChessBrd1->IsFiftyMoveDraw() ? tr("Empate pela regra dos 50 lances! - Tempo: %1 hs").arg(time)
+                                         : tr("Jogo empatado! - Tempo: %1 hs").arg(time));
 }
 
 void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(tr("Lance ilegal!")); }

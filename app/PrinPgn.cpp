@@ -106,7 +106,7 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
 
 void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   // The game was read whole and its moves found legal; the board checks them once more.
-  if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves)) {
+  if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves, game.Start.HalfMoveClock)) {
     services_.Errors->ShowError(tr("A partida não pôde ser posta no tabuleiro."));
     return;
   }

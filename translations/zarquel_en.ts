@@ -538,6 +538,10 @@
         <source>O motor de xadrez &quot;%1&quot; %2.</source>
         <translation>The chess engine &quot;%1&quot; %2.</translation>
     </message>
+    <message>
+        <source>Empate pela regra dos 50 lances! - Tempo: %1 hs</source>
+        <translation>Draw by the fifty-move rule! - Time: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>
