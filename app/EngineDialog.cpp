@@ -59,12 +59,14 @@ TEngineDialog::TEngineDialog(const ExternalEngine& current, QWidget* parent)
   probe_.OnProbed = [this](const EngineProbeResult& result) { Probed(result); };
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(BuiltIn, &QRadioButton::toggled, this, [this] { UpdateControls(); });
+  connect(BuiltIn, &QRadioButton::toggled, this, [this] {
+    if (External->isChecked() && probed_.Program != Programs->currentText()) Greet(Programs->currentText());
+    UpdateControls();
+  });
   connect(LimitStrength, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+  // A program is greeted only once the player picks it: it is a program of theirs, run.
   connect(Programs, &QComboBox::currentTextChanged, this, [this](const QString& program) {
-    probed_ = {};
-    probed_.Program = program;
-    if (!program.isEmpty()) probe_.Probe(program);
+    if (External->isChecked()) Greet(program);
     UpdateControls();
   });
   connect(Browse, &QPushButton::clicked, this, [this] {
@@ -74,8 +76,6 @@ TEngineDialog::TEngineDialog(const ExternalEngine& current, QWidget* parent)
 
   if (current.Program.empty()) {
     BuiltIn->setChecked(true);
-    if (Programs->count() > 0) probe_.Probe(Programs->currentText());
-    probed_.Program = Programs->currentText();
   } else {
     External->setChecked(true);
     ChooseProgram(QString::fromStdString(current.Program));
@@ -84,16 +84,18 @@ TEngineDialog::TEngineDialog(const ExternalEngine& current, QWidget* parent)
 }
 
 void TEngineDialog::ChooseProgram(const QString& program) {
-  External->setChecked(true);
   if (Programs->findText(program) < 0) Programs->addItem(program);
-  if (Programs->currentText() != program) {
-    Programs->setCurrentText(program);  // greets it
-  } else {
-    probed_ = {};
-    probed_.Program = program;
-    probe_.Probe(program);
-  }
+  Programs->setCurrentText(program);
+  External->setChecked(true);
+  // Chosen anew (its file may have changed): greeted again.
+  if (!(probed_.Program == program && probe_.Probing())) Greet(program);
   UpdateControls();
+}
+
+void TEngineDialog::Greet(const QString& program) {
+  probed_ = {};
+  probed_.Program = program;
+  if (!program.isEmpty()) probe_.Probe(program);
 }
 
 void TEngineDialog::Probed(const EngineProbeResult& result) {
@@ -118,6 +120,8 @@ void TEngineDialog::UpdateControls() {
     ProgramName->setText(tr("(nenhum programa encontrado)"));
   } else if (probe_.Probing()) {
     ProgramName->setText(tr("Consultando o programa..."));
+  } else if (probed_.Program != Programs->currentText()) {
+    ProgramName->clear();  // not picked, so not asked
   } else {
     ProgramName->setText(probed_.Ok ? probed_.Name : EngineFaultText(probed_.Fault));
   }

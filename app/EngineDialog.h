@@ -1,8 +1,9 @@
 #pragma once
 // "Motor de Xadrez": the computer's engine, the built-in one or an installed UCI program
 // (found on the usual paths or chosen with a file dialog), with the program's strength
-// when it offers one and its time per move. A program is greeted when chosen: its name is
-// shown, and a file that is no UCI program cannot be accepted.
+// when it offers one and its time per move. A program is greeted when the player picks it
+// (never merely because it was found): its name is shown, and a file that is no UCI program
+// cannot be accepted.
 
 #include <QDialog>
 #include <functional>
@@ -45,6 +46,8 @@ class TEngineDialog : public QDialog {
   QDialogButtonBox* Buttons;
 
  private:
+  /// Runs the program to learn its name and strength (an empty one is none).
+  void Greet(const QString& program);
   void Probed(const EngineProbeResult& result);
   /// Enables what the choice allows: the program's items, the strength, the OK button.
   void UpdateControls();

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +13,12 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "MessageText.h"
+
 namespace {
 
 constexpr int kNumberColumn = 0;
+constexpr int kEventColumn = 3;
 constexpr std::array<const char*, 5> kTagColumns = {"White", "Black", "Event", "Date", "Result"};
 constexpr std::array<const char*, 6> kHeaders = {
     QT_TRANSLATE_NOOP("TGameListDialog", "Nº"),     QT_TRANSLATE_NOOP("TGameListDialog", "Brancas"),
@@ -27,9 +32,17 @@ class GameListModel final : public QAbstractTableModel {
   GameListModel(const std::vector<pgn::GameText>& games, QObject* parent) : QAbstractTableModel(parent) {
     rows_.reserve(games.size());
     for (const pgn::GameText& game : games) {
-      Row row{game.Number, {}};
+      Row row{game.Number, {}, {}};
       for (std::size_t c = 0; c < kTagColumns.size(); ++c)
         row.Tags[c] = QString::fromStdString(pgn::TagValue(game.Tags, kTagColumns[c]));
+      const Message refusal = pgn::VariantRefusal(game);
+      if (!refusal.Empty()) {
+        // Its variant is named beside its event, where it is seen and found by the filter.
+        row.Refusal = ShownText(refusal);
+        QString& event = row.Tags[kEventColumn - 1];
+        const QString variant = ShownText(pgn::OtherVariant(game.Tags));
+        event = event.isEmpty() ? variant : QStringLiteral("%1 (%2)").arg(event, variant);
+      }
       rows_.push_back(std::move(row));
     }
   }
@@ -42,8 +55,9 @@ class GameListModel final : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    if (role != Qt::DisplayRole) return row.Refusal.isEmpty() ? QVariant() : VariantMark(row, role);
     // The number is a number, so that sorting by it keeps 10 after 9.
     if (index.column() == kNumberColumn) return row.Number;
     return row.Tags[static_cast<std::size_t>(index.column() - 1)];
@@ -58,7 +72,27 @@ class GameListModel final : public QAbstractTableModel {
   struct Row {
     int Number;
     std::array<QString, kTagColumns.size()> Tags;
+    QString Refusal;  // why a game of another variant cannot be opened; empty for chess
   };
+
+  /// A game of another variant is listed greyed and in italics, its refusal told on hovering
+  /// and to assistive technology; it is refused with that same text when chosen.
+  static QVariant VariantMark(const Row& row, int role) {
+    switch (role) {
+      case Qt::ForegroundRole:
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+      case Qt::FontRole: {
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
+      }
+      case Qt::ToolTipRole:
+      case Qt::AccessibleDescriptionRole:
+        return row.Refusal;
+      default:
+        return {};
+    }
+  }
   std::vector<Row> rows_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The list of the games in a file of several, to pick the one to open: number, White, Black,
-// event, date and result of each, with a filter box. The list is a model shown by one view,
-// so a file of ten thousand games lists at once.
+// event, date and result of each, with a filter box; a game of another variant is marked as
+// one that cannot be opened. The list is a model shown by one view, so a file of ten thousand
+// games lists at once.
 
 #include <QDialog>
 #include <vector>

@@ -246,6 +246,8 @@ class TfrmPrin : public QMainWindow {
   // Steps shared by several commands.
   void NewGame();
   void RefreshMoveList();
+  /// How many half-moves of the game lead to the position on the board.
+  int ShownHalfMove() const;
   void MarkCurrentMove();
   void SetStatus(const QString& text);
   void StampStart();

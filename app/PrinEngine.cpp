@@ -1,5 +1,6 @@
-// "Opções → Motor de Xadrez...": the computer's engine, and a chosen program's failure told
-// to the player (the built-in engine has taken over by then).
+// "Opções → Motor de Xadrez...": the computer's engine, a chosen program's failure told to the
+// player (the built-in engine has taken over by then), and the "Nível" menu out of use while a
+// program plays.
 #include <QAction>
 #include <QMenu>
 
@@ -16,6 +17,15 @@ void TfrmPrin::createEngineItem() {
   Opes1->insertAction(Opes1->actions().at(Opes1->actions().indexOf(PeasPretas1->menuAction()) + 1),
                       MotordeXadrez1);
   ChessBrd1->OnEngineFault = [this](const EngineFaultReport& report) { ChessBrd1EngineFault(report); };
+
+  // The levels are the built-in engine's: while an installed program plays they would govern
+  // only its stand-in, should the program fail, so they are shown out of use. Read as the menu
+  // opens: a program is chosen in the dialog, read back from the settings, and dropped when it
+  // fails.
+  connect(Nvel1, &QMenu::aboutToShow, this, [this] {
+    const bool builtInPlays = ChessBrd1->ChosenEngine().Program.empty();
+    for (QAction* level : LevelItems()) level->setEnabled(builtInPlays);
+  });
 }
 
 void TfrmPrin::MotordeXadrez1Click() {

@@ -27,10 +27,14 @@ void TfrmPrin::RefreshMoveList() {
   MarkCurrentMove();
 }
 
-// The line after which the board stands: the inverse of a click's choice below.
+// The half-moves played up to the board's position: the inverse of a click's choice below.
+int TfrmPrin::ShownHalfMove() const {
+  return (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
+}
+
+// The line after which the board stands.
 void TfrmPrin::MarkCurrentMove() {
-  const int halfMove = (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
-  movelist::MarkLine(*ListBox1, halfMove - 1, tr("Lance atual"));
+  movelist::MarkLine(*ListBox1, ShownHalfMove() - 1, tr("Lance atual"));
   ShowPointInWords();
 }
 
@@ -97,6 +101,8 @@ void TfrmPrin::Continuar1Click() { btPensarClick(); }
 void TfrmPrin::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   const int halfMove = (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1;
+  // The line already shown asks for no step: the computer thinking there thinks on.
+  if (halfMove == ShownHalfMove()) return;
   ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
   MarkCurrentMove();
 }
@@ -131,7 +137,9 @@ void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
   services_.Sound->Play(QStringLiteral("Empate.wav"));
-  SetStatus(tr("Jogo empatado! - Tempo: %1 hs").arg(MeasureGame()));
+  const QString time = MeasureGame();
+  SetStatus(ChessBrd1->IsFiftyMoveDraw() ? tr("Empate pela regra dos 50 lances! - Tempo: %1 hs").arg(time)
+                                         : tr("Jogo empatado! - Tempo: %1 hs").arg(time));
 }
 
 void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(tr("Lance ilegal!")); }

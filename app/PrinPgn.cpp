@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "ChessBrd.h"
 #include "ErrorBox.h"
@@ -86,6 +87,12 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
   }
   int chosen = 0;
   if (games.size() > 1) {
+    // None of the games could be opened: the file is refused before its list is shown.
+    if (std::all_of(games.begin(), games.end(),
+                    [](const pgn::GameText& game) { return !pgn::VariantRefusal(game).Empty(); })) {
+      services_.Errors->ShowError(ShownText(pgn::VariantRefusal(games.front())));
+      return false;
+    }
     chosen = TGameListDialog::Choose(games, this);
     if (chosen < 0) return false;
   }
@@ -100,7 +107,7 @@ bool TfrmPrin::OpenGameText(const std::string& text, const QString& source, cons
 
 void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   // The game was read whole and its moves found legal; the board checks them once more.
-  if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves)) {
+  if (!ChessBrd1->LoadGame(game.Start.Position, game.Moves, game.Start.HalfMoveClock)) {
     services_.Errors->ShowError(tr("A partida não pôde ser posta no tabuleiro."));
     return;
   }

@@ -85,6 +85,7 @@ void TChessGame::ResetGame() {
   FHistoryEndMove = 1;
   FHistoryEndWhite = true;
   history_.clear();
+  startHalfMoveClock_ = 0;
   ++historyVersion_;
   ++FGameSerial;
 }

@@ -87,6 +87,12 @@ class TChessGame {
   bool IsThreefoldRepetition() const;
   /// Whether the position at the history end stands there for the third time.
   bool HistoryEndRepeated() const;
+  /// Whether fifty moves by each side have been played up to the current point without a
+  /// capture or a pawn move (a loaded game's start counts with its half-move clock): the game
+  /// is drawn there, as at a third repetition, unless the last move mated.
+  bool IsFiftyMoveDraw() const;
+  /// The same at the history end.
+  bool HistoryEndFiftyMoves() const;
   bool GotoMove(int moveNumber, bool whiteToMove);
   bool MoveBack();
   bool MoveForward();
@@ -103,8 +109,10 @@ class TChessGame {
   /// up to the end is recorded, and the board shows the end. The moves are replayed by the rules
   /// of moving alone: a game that went on after a repetition or a draw is taken whole, as its
   /// players may have played on. Fires no event and repaints once; thinking is left stopped.
-  /// False, with nothing changed, when a move is not legal where it stands.
-  bool LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves);
+  /// False, with nothing changed, when a move is not legal where it stands. The start's
+  /// half-move clock (a FEN's fifth field) counts towards the fifty-move rule.
+  bool LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves,
+                int startHalfMoveClock = 0);
 
   // ---- Thinking-thread side (any thread) ----------------------------------------------------
   PositionSnapshot Snapshot() const;
@@ -180,6 +188,7 @@ class TChessGame {
   void RecordCurrentPoint(Square from, Square to);
   bool SameRepetitionPosition(const MoveInfo& a, const MoveInfo& b, bool whiteToMove) const;
   bool RepeatedAt(int moveNumber, bool whiteToMove) const;
+  bool FiftyMovesAt(int moveNumber, bool whiteToMove) const;
 
   TObject* FSender;
   bool FGameOver = false;
@@ -194,6 +203,7 @@ class TChessGame {
   bool FWhiteToMove = true;
   int FHistoryEndMove = 1;
   bool FHistoryEndWhite = true;
+  int startHalfMoveClock_ = 0;  // of a loaded game's start; 0 for a new game
 
   // The repetition answer of a point, kept until the history or the current point change:
   // HasLegalMove asks it once per candidate move.

@@ -1,6 +1,7 @@
 // The game history: its entries, the repetition test, stepping through the game and the move
 // list.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -80,6 +81,29 @@ bool TChessGame::RepeatedAt(int moveNumber, bool whiteToMove) const {
 
 bool TChessGame::HistoryEndRepeated() const { return RepeatedAt(FHistoryEndMove, FHistoryEndWhite); }
 
+bool TChessGame::FiftyMovesAt(int moveNumber, bool whiteToMove) const {
+  constexpr int kDrawingClock = 100;  // half-moves
+  std::size_t i = HistoryIndex(moveNumber, whiteToMove);
+  if (i > history_.size()) return false;
+  // Back through the points before this one, to the last capture or pawn move, or the start.
+  for (int clock = 0; clock < kDrawingClock; ++clock) {
+    const MoveInfo* point = i > 0 ? &history_[--i] : nullptr;
+    if (point == nullptr || point->Position.size() != kSquareCount || point->From == Square::None ||
+        point->To == Square::None)
+      return clock + startHalfMoveClock_ >= kDrawingClock;
+    const char moved = point->Position[static_cast<std::size_t>(SquareNumber(point->From) - 1)];
+    const char taken = point->Position[static_cast<std::size_t>(SquareNumber(point->To) - 1)];
+    if (moved == 'p' || moved == 'P' || taken != ' ') return false;
+  }
+  return true;
+}
+
+bool TChessGame::IsFiftyMoveDraw() const {
+  return FiftyMovesAt(FCurrentMove, FWhiteToMove) && rules::HasLegalMove(RulesPosition());
+}
+
+bool TChessGame::HistoryEndFiftyMoves() const { return FiftyMovesAt(FHistoryEndMove, FHistoryEndWhite); }
+
 bool TChessGame::GotoMove(int moveNumber, bool whiteToMove) {
   StopThinking();
   const bool beyondEnd =
@@ -128,7 +152,8 @@ void TChessGame::RedrawChangedSquares(std::string_view previous) {
   DrawBoardLines();
 }
 
-bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves) {
+bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules::Move>& moves,
+                          int startHalfMoveClock) {
   // The whole game is checked before anything changes, so a bad game leaves this one as it is.
   const std::size_t first = start.WhiteToMove ? 0 : 1;
   std::vector<MoveInfo> history(first + moves.size() + 1);
@@ -161,6 +186,7 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
     FCurrentMove = static_cast<int>(end / 2) + 1;
   });
   history_ = std::move(history);
+  startHalfMoveClock_ = std::clamp(startHalfMoveClock, 0, 100);
   ++historyVersion_;
   ++FGameSerial;
   FHistoryEndMove = FCurrentMove;

@@ -1,5 +1,5 @@
 // Move legality as the game asks it: the rules of moving on its current position, and the
-// repetition rule its history adds.
+// repetition and fifty-move rules its history adds.
 
 #include "ChessGame.h"
 
@@ -10,13 +10,14 @@ rules::Position TChessGame::RulesPosition() const {
 bool TChessGame::IsLegalMove(Square from, Square to) const {
   const auto onBoard = [](Square s) { return SquareNumber(s) >= 1 && SquareNumber(s) <= kSquareCount; };
   if (!onBoard(from) || !onBoard(to)) return false;
-  // Once the current position has stood three times the game is drawn: nothing may move.
-  if (IsThreefoldRepetition()) return false;
+  // Once the current position has stood three times, or fifty moves by each side have passed
+  // without a capture or a pawn move, the game is drawn: nothing may move.
+  if (IsThreefoldRepetition() || IsFiftyMoveDraw()) return false;
   return rules::IsLegal(RulesPosition(), from, to);
 }
 
 bool TChessGame::HasLegalMove() const {
-  return !IsThreefoldRepetition() && rules::HasLegalMove(RulesPosition());
+  return !IsThreefoldRepetition() && !IsFiftyMoveDraw() && rules::HasLegalMove(RulesPosition());
 }
 
 bool TChessGame::ValidPawnMove(Square from, Square to) const {

@@ -58,8 +58,10 @@ bool TChessGame::MakeMove(Square from, Square to) {
 
   // Check is judged on the board after the whole move: the castling rook on its new square,
   // the promoted piece in place, the pawn taken en passant gone.
+  // The reply is judged by the rules of moving alone: the draws the history adds come after
+  // mate, which a move reaching the fiftieth move still gives.
   const bool check = rules::KingAttacked(board_, FWhiteToMove);
-  const bool canReply = HasLegalMove();
+  const bool canReply = rules::HasLegalMove(RulesPosition());
   bool draw = false;
   if (check) {
     Fire(OnCheck, Sender(), from, to);
@@ -83,6 +85,7 @@ bool TChessGame::MakeMove(Square from, Square to) {
     Fire(OnThreefoldPosition, Sender());
     draw = true;
   }
+  if (IsFiftyMoveDraw()) draw = true;
   if (draw && OnDraw) {
     FGameOver = true;
     OnDraw(Sender());

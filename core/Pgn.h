@@ -61,6 +61,13 @@ struct ReadResult {
 /// with too little material to mate are read like any other.
 ReadResult Read(const GameText& text);
 
+/// What makes a game one of another variant: its variant's name ("Antichess"), or the castling
+/// of a Chess960 start; no message for a game of chess.
+Message OtherVariant(const TagList& tags);
+/// Why a game of another variant is refused, as Read refuses it ("Variante não suportada no
+/// jogo 2: Antichess"), read from its tags alone; no message for a game of chess.
+Message VariantRefusal(const GameText& text);
+
 /// Every game of a text, or the error of the first game that cannot be read.
 struct FileResult {
   std::vector<Game> Games;

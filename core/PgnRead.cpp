@@ -34,6 +34,14 @@ std::string_view WithoutMoveNumber(std::string_view word) {
   return word;
 }
 
+/// A problem of a whole game: "Variante não suportada no jogo 3: Antichess".
+Message GameProblem(int number, Message problem, Message detail) {
+  return Message::Of(CORE_TEXT("core", "%1 no jogo %2: %3"),
+                     {std::move(problem), Message::Verbatim(std::to_string(number)), std::move(detail)});
+}
+
+Message Unsupported() { return Message::Of(CORE_TEXT("core", "Variante não suportada")); }
+
 Message ReadingError(san::Reading reading) {
   switch (reading) {
     case san::Reading::Illegal:
@@ -74,23 +82,19 @@ class GameReader {
   /// The message names the game, and the move when there is one: "Lance ilegal no jogo 3,
   /// lance 14: Nxe5".
   bool Fail(Message problem, Message detail, int moveNumber = 0) {
-    Message game = Message::Verbatim(std::to_string(text_.Number));
     result_.Error = moveNumber > 0
                         ? Message::Of(CORE_TEXT("core", "%1 no jogo %2, lance %3: %4"),
-                                      {std::move(problem), std::move(game),
+                                      {std::move(problem), Message::Verbatim(std::to_string(text_.Number)),
                                        Message::Verbatim(std::to_string(moveNumber)), std::move(detail)})
-                        : Message::Of(CORE_TEXT("core", "%1 no jogo %2: %3"),
-                                      {std::move(problem), std::move(game), std::move(detail)});
+                        : GameProblem(text_.Number, std::move(problem), std::move(detail));
     return false;
   }
 
   bool ReadStart() {
-    const std::string variant = TagValue(text_.Tags, "Variant");
-    const Message unsupported = Message::Of(CORE_TEXT("core", "Variante não suportada"));
-    if (!IsStandardVariant(variant)) return Fail(unsupported, Message::Verbatim(variant));
+    Message variant = OtherVariant(text_.Tags);
+    if (!variant.Empty()) return Fail(Unsupported(), std::move(variant));
     if (!HasTag(text_.Tags, "FEN")) return true;
     const fen::ReadResult start = fen::Read(TagValue(text_.Tags, "FEN"));
-    if (start.Variant) return Fail(unsupported, start.Error);
     if (!start.Ok) return Fail(Message::Of(CORE_TEXT("core", "Posição inicial inválida")), start.Error);
     result_.Game.Start = start.Setup;
     return true;
@@ -167,6 +171,19 @@ std::vector<GameText> Split(std::string_view text) {
 }
 
 ReadResult Read(const GameText& text) { return GameReader(text).Run(); }
+
+Message OtherVariant(const TagList& tags) {
+  const std::string variant = TagValue(tags, "Variant");
+  if (!IsStandardVariant(variant)) return Message::Verbatim(variant);
+  if (!HasTag(tags, "FEN")) return {};
+  fen::ReadResult start = fen::Read(TagValue(tags, "FEN"));
+  return start.Variant ? std::move(start.Error) : Message{};
+}
+
+Message VariantRefusal(const GameText& text) {
+  Message variant = OtherVariant(text.Tags);
+  return variant.Empty() ? variant : GameProblem(text.Number, Unsupported(), std::move(variant));
+}
 
 FileResult ReadAll(std::string_view text) {
   FileResult file;

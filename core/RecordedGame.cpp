@@ -28,7 +28,7 @@ rules::Position StartOf(const TChessGame& board) {
 
 }  // namespace
 
-std::string ResultOf(const rules::Position& position, bool repeated) {
+std::string ResultOf(const rules::Position& position, bool drawnByHistory) {
   if (!rules::HasLegalMove(position)) {
     const char king = position.WhiteToMove ? 'K' : 'k';
     const bool hasKing =
@@ -37,7 +37,7 @@ std::string ResultOf(const rules::Position& position, bool repeated) {
       return position.WhiteToMove ? "0-1" : "1-0";
     return "1/2-1/2";
   }
-  return repeated || rules::LacksMatingMaterial(position.Board) ? "1/2-1/2" : "*";
+  return drawnByHistory || rules::LacksMatingMaterial(position.Board) ? "1/2-1/2" : "*";
 }
 
 Game RecordedGame(const TChessGame& board, const Game* opened) {
@@ -60,7 +60,7 @@ Game RecordedGame(const TChessGame& board, const Game* opened) {
     rules::Play(position, move);
     game.Moves.push_back(move);
   }
-  game.Result = ResultOf(position, board.HistoryEndRepeated());
+  game.Result = ResultOf(position, board.HistoryEndRepeated() || board.HistoryEndFiftyMoves());
 
   if (opened != nullptr && opened->Start.Position == game.Start.Position) {
     game.Tags = opened->Tags;

@@ -11,9 +11,10 @@
 namespace pgn {
 
 /// The result reached in a position: "1-0" or "0-1" when the side to move is mated,
-/// "1/2-1/2" after stalemate, at a third repetition (`repeated`) or when neither side has the
-/// material to mate as the board judges it; "*" while the game goes on.
-std::string ResultOf(const rules::Position& position, bool repeated);
+/// "1/2-1/2" after stalemate, at a third repetition or after fifty moves without a capture or a
+/// pawn move (`drawnByHistory`), or when neither side has the material to mate as the board
+/// judges it; "*" while the game goes on.
+std::string ResultOf(const rules::Position& position, bool drawnByHistory);
 
 /// The game recorded in the board's history, from its first point to its end (a board without
 /// moves gives its position as the start). `opened` is the game the board's game was opened

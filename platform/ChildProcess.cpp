@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -105,17 +108,72 @@ TChildProcess::Output TChildProcess::Read(std::string& buffer, std::chrono::mill
 
 void TChildProcess::End(std::chrono::milliseconds grace) {
   CloseStreams();
-  if (pid_ < 0) return;
   const auto deadline = std::chrono::steady_clock::now() + grace;
-  while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      break;
-    }
-    std::this_thread::sleep_for(kReapPoll);
+  while (!Reaped(std::chrono::steady_clock::now() >= deadline)) std::this_thread::sleep_for(kReapPoll);
+}
+
+bool TChildProcess::Reaped(bool kill) {
+  if (pid_ < 0) return true;
+  if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (!kill) return false;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
   }
   pid_ = -1;
+  return true;
+}
+
+/// The programs being ended in the background, and the thread that ends them. It sleeps while
+/// there are none, and when this program exits it ends those left, each within its grace.
+class TChildProcess::Reaper {
+ public:
+  ~Reaper() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Add(std::unique_ptr<TChildProcess> process, std::chrono::steady_clock::time_point deadline) {
+    {
+      const std::lock_guard lock(mutex_);
+      ending_.push_back({std::move(process), deadline});
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  struct Ending {
+    std::unique_ptr<TChildProcess> Process;
+    std::chrono::steady_clock::time_point Deadline;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return closing_ || !ending_.empty(); });
+      if (ending_.empty()) return;
+      const auto now = std::chrono::steady_clock::now();
+      std::erase_if(ending_, [now](Ending& e) { return e.Process->Reaped(now >= e.Deadline); });
+      if (!ending_.empty()) changed_.wait_for(lock, kReapPoll);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Ending> ending_;
+  bool closing_ = false;
+  std::thread thread_;
+};
+
+void TChildProcess::EndInBackground(std::unique_ptr<TChildProcess> process, std::chrono::milliseconds grace) {
+  if (!process) return;
+  process->CloseStreams();
+  static Reaper reaper;
+  reaper.Add(std::move(process), std::chrono::steady_clock::now() + grace);
 }
 
 void TChildProcess::CloseStreams() {

@@ -4,12 +4,15 @@
 //
 // The program is started with posix_spawn, which thread checkers follow; every wait is
 // bounded by the caller. Destruction kills a program still running and reaps it. An object
-// is used by one thread at a time.
+// is used by one thread at a time. A program may also be ended in the background, by a thread
+// that gives it its grace and reaps it while its owner goes on; this program waits for those
+// when it exits, so none is left running or unreaped.
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,9 +35,16 @@ class TChildProcess {
   Output Read(std::string& buffer, std::chrono::milliseconds wait);
   /// Gives the program `grace` to end by itself, then kills it; reaps it either way.
   void End(std::chrono::milliseconds grace);
+  /// As End, but returns at once: the waiting is done on a thread of its own.
+  static void EndInBackground(std::unique_ptr<TChildProcess> process, std::chrono::milliseconds grace);
 
  private:
+  class Reaper;
+
   void CloseStreams();
+  /// Reaps a program that has ended; one still running is killed first when `kill`, else
+  /// left running (false).
+  bool Reaped(bool kill);
 
   pid_t pid_ = -1;
   int input_ = -1;   // our end of its standard input

@@ -17,7 +17,11 @@ void TProgramPlayer::Hear(const std::string& line, const rules::Position& positi
 
 TPlayer::Outcome TProgramPlayer::Think(const Question& question, const std::atomic<bool>& stop) {
   using Asked = TUciEngine::Outcome;
-  if (program_ && !program_->Running()) program_.reset();  // ended after a stop it ignored
+  // One that ignored the last stop has been ended, and is started afresh.
+  if (program_ && !program_->Settle(stop)) {
+    if (stop.load(std::memory_order_relaxed)) return Outcome::Stopped;
+    program_.reset();
+  }
   Asked outcome = Asked::Done;
   if (!program_) {
     program_ = std::make_unique<TUciEngine>(choice_.Program);

@@ -77,11 +77,10 @@ TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(moveTime) + kAnswerMargin;
   const Outcome outcome = WaitFor("bestmove", deadline, stop, EngineFault::Silent, &hear);
   if (outcome == Outcome::Stopped) {
-    // The program answers a stop with the move it has; that late answer is read and dropped,
-    // so the next search does not take it for its own. One that does not answer is ended.
+    // The program answers a stop with the move it has. Nobody waits for it here: the board may
+    // be going away, and a program that ignores the stop would hold it up.
     Send("stop");
-    const std::atomic<bool> never{false};
-    if (WaitFor("bestmove", Clock::now() + kStopGrace, never, EngineFault::Silent) != Outcome::Done) End();
+    answerOwed_ = true;
     return Outcome::Stopped;
   }
   if (outcome != Outcome::Done) return outcome;
@@ -89,6 +88,20 @@ TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime
   if (words.size() < 2) return Fail(EngineFault::Garbage, line_);
   move_ = words[1];
   return Outcome::Done;
+}
+
+bool TUciEngine::Settle(const std::atomic<bool>& stop) {
+  const Clock::time_point deadline = Clock::now() + kStopGrace;
+  while (answerOwed_) {
+    const Read read = ReadLine(deadline, &stop);
+    if (read == Read::Stopped) return false;
+    if (read != Read::Line) {
+      End();
+      return false;
+    }
+    if (BeginsWithWord(line_, "bestmove")) answerOwed_ = false;
+  }
+  return Running();
 }
 
 void TUciEngine::Send(const std::string& line) {
@@ -174,6 +187,5 @@ void TUciEngine::TakeOption(const std::string& line) {
 void TUciEngine::End() {
   if (!process_) return;
   Send("quit");
-  process_->End(kQuitGrace);
-  process_.reset();
+  TChildProcess::EndInBackground(std::move(process_), kQuitGrace);
 }

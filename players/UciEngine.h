@@ -4,7 +4,9 @@
 //
 // Every call blocks, bounded by a time limit, and may be cut short by a stop flag that is
 // looked at every few milliseconds. The object is used by one thread at a time. Destruction
-// ends the program cleanly ("quit"), and kills it after a short grace.
+// ends the program cleanly ("quit"), and kills it after a short grace; both happen in the
+// background, so that neither its owner nor a window closing waits for a program that ignores
+// them.
 
 #include <atomic>
 #include <chrono>
@@ -41,9 +43,14 @@ class TUciEngine {
   Outcome Prepare(int strength, const std::atomic<bool>& stop);
   /// Searches a position ("position ..." command) for moveTime milliseconds; on Done, Move()
   /// is the answer's move text, as given. Every "info" line of the search is passed to `hear`
-  /// as it comes. A stop is passed on to the program, whose late answer is dropped.
+  /// as it comes. A stop is passed on to the program and Stopped returned at once: the program
+  /// still owes its answer, which Settle reads and drops.
   Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop,
                  const std::function<void(const std::string&)>& hear);
+  /// Before the next search: waits a short grace for the answer a stopped search still owes, so
+  /// that it is not taken for the next one's. A program that does not give it is ended. False
+  /// when the program has ended, or when stopped while the answer is still owed.
+  bool Settle(const std::atomic<bool>& stop);
 
   /// Whether the program runs: it is ended after a failure, and after a stop it ignored.
   bool Running() const { return process_ != nullptr && !outputClosed_; }
@@ -86,6 +93,7 @@ class TUciEngine {
   std::string line_;
   std::string output_;  // read but not yet taken as lines
   bool outputClosed_ = false;
+  bool answerOwed_ = false;  // a search was stopped and its "bestmove" has not been read
   EngineFault fault_ = EngineFault::Crashed;
   std::string detail_;
   std::unique_ptr<TChildProcess> process_;

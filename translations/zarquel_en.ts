@@ -739,6 +739,10 @@
         <source> ou </source>
         <translation> or </translation>
     </message>
+    <message>
+        <source>Empate pela regra dos 50 lances! - Tempo: %1 hs</source>
+        <translation>Draw by the fifty-move rule! - Time: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

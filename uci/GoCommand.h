@@ -23,10 +23,9 @@ struct GoRequest {
   std::optional<int> perft;              // the whole command is a move count, not a search
   std::vector<std::string> problems;     // one text for each word left out or adjusted
 
-  /// Whether anything but the search depth option bounds the search.
-  bool HasLimit() const {
-    return depth || nodes || mate || moveTime || time[0] || time[1] || infinite || ponder;
-  }
+  /// Whether anything but the search depth option bounds the search. Pondering is no bound:
+  /// after "ponderhit" a ponder search without a clock ends where a plain "go" would.
+  bool HasLimit() const { return depth || nodes || mate || moveTime || time[0] || time[1] || infinite; }
 };
 
 /// Reads "go ..." (words[0] is "go").

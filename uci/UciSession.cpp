@@ -38,7 +38,11 @@ void UciSession::Run(std::istream& in) {
   for (std::string line; std::getline(in, line);) {
     if (!Handle(line)) return;
   }
-  WaitForSearch();
+  if (kind_ == Job::Count) {
+    FinishJob();
+  } else {
+    Stop();
+  }
 }
 
 void UciSession::WaitForSearch() {
@@ -96,10 +100,12 @@ void UciSession::Execute(const std::vector<std::string>& words) {
   } else if (command == "setoption") {
     HandleSetOption(words);
   } else if (command == "bench") {
-    StartJob([this] {
-      RunBench([this](const std::string& text) { Write(text); }, stop_);
-      Finish("info string bench done");
-    });
+    StartJob(
+        [this] {
+          RunBench([this](const std::string& text) { Write(text); }, stop_);
+          Finish("info string bench done");
+        },
+        Job::Count);
   } else {
     Inform("unknown command '" + command + "'");
   }
@@ -132,11 +138,11 @@ void UciSession::HandleGo(const std::vector<std::string>& words) {
   }
   plan_.position = *position_;
   if (go.perft) {
-    StartJob([this, depth = *go.perft] { Perft(depth); });
+    StartJob([this, depth = *go.perft] { Perft(depth); }, Job::Count);
     return;
   }
   PlanSearch(go);
-  StartJob([this] { Search(); }, go.infinite || go.ponder);
+  StartJob([this] { Search(); }, go.infinite || go.ponder ? Job::HeldSearch : Job::Search);
 }
 
 void UciSession::PlanSearch(const GoRequest& go) {
@@ -189,10 +195,11 @@ void UciSession::PlanSearch(const GoRequest& go) {
   if (budget && !plan_.pondering) Arm(deadline_, *budget);
 }
 
-void UciSession::StartJob(std::function<void()> job, bool holdAnswer) {
+void UciSession::StartJob(std::function<void()> job, Job kind) {
+  kind_ = kind;
   {
     const std::lock_guard lock(holdMutex_);
-    holding_ = holdAnswer;
+    holding_ = kind == Job::HeldSearch;
     stop_.store(false);
   }
   busy_.store(true);

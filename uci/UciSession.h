@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <iosfwd>
@@ -35,7 +36,10 @@ class UciSession {
 
   /// Handles one command line; returns false once "quit" has been handled.
   bool Handle(const std::string& line);
-  /// Reads and handles lines until "quit" or the end of the input, then waits for the search.
+  /// Reads and handles lines until "quit" or the end of the input. The end of the input is a
+  /// "quit" for a search: the GUI that would read its answer has gone, and a deep search would
+  /// otherwise go on alone for hours. A count (bench, go perft) is finished, so that
+  /// `echo bench | zarquel-engine` prints it whole.
   /// The input stream is untied from any output stream: reading must never flush the output
   /// behind the writer's back while a search writes.
   void Run(std::istream& in);
@@ -65,8 +69,13 @@ class UciSession {
   void HandleSetOption(const std::vector<std::string>& words);
   /// Fills plan_ and the deadline for a search of the current position.
   void PlanSearch(const GoRequest& go);
-  /// Runs `job` on the job thread; `holdAnswer` keeps its answer back until stop or ponderhit.
-  void StartJob(std::function<void()> job, bool holdAnswer = false);
+  enum class Job : std::uint8_t {
+    Count,       // bench and go perft: run to their end unless stopped
+    Search,      // answers when its limits are reached
+    HeldSearch,  // go infinite, go ponder: the answer waits for stop or ponderhit
+  };
+  /// Runs `job` on the job thread.
+  void StartJob(std::function<void()> job, Job kind);
   /// Joins the finished job and carries out the commands kept meanwhile.
   void FinishJob();
   void Stop();
@@ -93,6 +102,7 @@ class UciSession {
   engine::SearchDeadline deadline_;  // set again by "ponderhit" while the job runs
   std::atomic<bool> stop_{false};
   std::atomic<bool> busy_{false};  // a job runs and has not yet decided its answer
+  Job kind_ = Job::Count;          // of the last job started; reading thread only
   std::mutex holdMutex_;
   std::condition_variable holdChanged_;
   bool holding_ = false;  // guarded by holdMutex_: the answer waits for stop or ponderhit

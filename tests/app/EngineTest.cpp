@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -51,6 +52,21 @@ TEST(EngineDialog, GreetsTheProgramChosenAndOffersItsStrength) {
 
   dialog.BuiltIn->setChecked(true);
   EXPECT_EQ(dialog.Choice().Program, "");
+}
+
+// Only the program the player picks is run: opening the dialog on the built-in engine asks
+// none of the programs found, and picking "Programa UCI" greets the one shown.
+TEST(EngineDialog, GreetsNoProgramBeforeThePlayerPicksOne) {
+  TEngineDialog dialog(ExternalEngine{});
+  ASSERT_GT(dialog.Programs->count(), 0) << "zarquel-engine lies beside the tests";
+  EXPECT_FALSE(dialog.Probing());
+  EXPECT_EQ(dialog.ProgramName->text(), QString());
+
+  dialog.External->setChecked(true);
+  EXPECT_TRUE(dialog.Probing());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Probing(); }, kPatienceMs));
+  EXPECT_TRUE(OkEnabled(dialog)) << dialog.ProgramName->text().toStdString();
+  EXPECT_EQ(dialog.Choice().Program, dialog.Programs->currentText().toStdString());
 }
 
 struct UnusableCase {
@@ -100,10 +116,25 @@ TEST_F(AppTest, EveryItemOfTheOptionsMenuHasALetterOfItsOwn) {
   EXPECT_TRUE(Window->Opes1->actions().contains(Window->MotordeXadrez1));
 }
 
+/// Whether the "Nível" menu, opened, offers its levels: all of them, or none.
+::testing::AssertionResult LevelsOffered(TfrmPrin& window) {
+  window.Nvel1->popup(window.mapToGlobal(QPoint(0, 0)));
+  int offered = 0;
+  for (const QAction* level : window.LevelItems()) offered += level->isEnabled() ? 1 : 0;
+  window.Nvel1->hide();
+  if (offered == 0) return ::testing::AssertionFailure() << "no level offered";
+  if (offered == 6) return ::testing::AssertionSuccess() << "every level offered";
+  return ::testing::AssertionFailure() << offered << " levels offered";
+}
+
+// While the program plays, the levels govern only the built-in engine standing by, and are out
+// of use; once the program has failed, they are the computer's own again.
 TEST_F(AppTest, AProgramThatFailsIsNamedInAnErrorBoxAndTheBuiltInEngineAnswers) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
+  EXPECT_TRUE(LevelsOffered(*Window));
   Board->SetChosenEngine({ScriptProgram(folder, "exit 3").toStdString(), "", -1, 100});
+  EXPECT_FALSE(LevelsOffered(*Window));
   Drag(Square::E2, Square::E4);
   ASSERT_TRUE(QTest::qWaitFor([&] { return MoveList().size() == 2; }, kPatienceMs));
 
@@ -112,6 +143,7 @@ TEST_F(AppTest, AProgramThatFailsIsNamedInAnErrorBoxAndTheBuiltInEngineAnswers) 
       << Errors.Shown[0].toStdString();
   EXPECT_EQ(Board->ChosenEngine().Program, "");
   EXPECT_TRUE(Board->WhiteToMove());
+  EXPECT_TRUE(LevelsOffered(*Window));
 }
 
 TEST_F(AppTest, AGameAgainstAProgramIsSavedUnderItsName) {

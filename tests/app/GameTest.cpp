@@ -1,5 +1,7 @@
 // Playing on the window: moves dragged with the mouse, the computer's answer, what the status
 // line and the sounds say after a move, and the game commands.
+#include <QApplication>
+#include <QClipboard>
 #include <QRegularExpression>
 
 #include "AppTestSupport.h"
@@ -19,6 +21,23 @@ TEST_F(AppTest, ADraggedMoveIsAnsweredByTheComputer) {
       QRegularExpression(QStringLiteral("^ {14}[A-H][1-8]-[A-H][1-8]$")).match(MoveList()[1]).hasMatch())
       << MoveList()[1].toStdString();
   EXPECT_TRUE(Board->WhiteToMove());
+}
+
+// A position pasted with its half-move clock at 99: the quiet move that makes it a hundred
+// draws by the fifty-move rule, and the computer, to move next, may not move on.
+TEST_F(AppTest, AQuietMoveAtHalfMoveClockNinetyNineDrawsByTheFiftyMoveRule) {
+  ASSERT_TRUE(Board->ComputerPlaysBlack());
+  QApplication::clipboard()->setText(QStringLiteral("4k3/8/8/n7/8/8/4P3/R3K3 w - - 99 80"));
+  Window->ColarPosicao1->trigger();
+  ASSERT_EQ(Errors.Shown, QStringList());
+
+  Drag(Square::A1, Square::A2);
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("Empate pela regra dos 50 lances!")))
+      << Status().toStdString();
+  EXPECT_EQ(Sounds.Played, QStringList{QStringLiteral("Empate.wav")});
+  EXPECT_TRUE(Board->GameOver());
+  EXPECT_FALSE(Board->HasLegalMove()) << "the computer could move on";
+  EXPECT_EQ(MoveList().size(), 1);
 }
 
 // One move from a set-up position, and what the user sees and hears after it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "FakeEngine.h"
 #include "SpeedButton.h"
 
 namespace {
@@ -175,6 +176,25 @@ TEST_F(MoveListFollows, AClickOrAKeyOnALineStillTakesTheBoardThere) {
   EXPECT_TRUE(ShowsLine(0));
   EXPECT_TRUE(Marks(0));
   EXPECT_EQ(MoveList(), lines);
+}
+
+// The computer thinks on a program that answers nothing for a minute; a click on the line it
+// thinks after asks for no step, so the thinking goes on.
+TEST_F(MoveListFollows, AClickOnTheCurrentLineLeavesTheComputerThinking) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = ScriptProgram(folder, ":", "echo 'bestmove e7e5'");
+  Board->SetChosenEngine({program.toStdString(), "", -1, 60000});
+  ASSERT_TRUE(Board->ComputerPlaysBlack());
+  Drag(Square::E2, Square::E4);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return LoggedLines(program).contains("go movetime 60000"); }, kReplyTimeoutMs));
+  ASSERT_TRUE(Board->Thinking());
+
+  QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(List().item(0)).center());
+  EXPECT_TRUE(Board->Thinking());
+  EXPECT_TRUE(Marks(0));
+  EXPECT_FALSE(LoggedLines(program).contains("stop"));
 }
 
 TEST_F(MoveListFollows, AnOpenedGameShowsItsLastMoveAndANewGameNone) {

@@ -192,6 +192,47 @@ TEST_F(PgnWindowTest, AFileOfSeveralGamesOffersTheListAndOpensTheOneChosen) {
   EXPECT_EQ(Errors.Shown, QStringList());
 }
 
+// A file of another variant's games only is refused before any list; in a file that mixes
+// them with games of chess, the list marks them, and one chosen is refused in the same words.
+TEST_F(PgnWindowTest, GamesOfAnotherVariantAreRefusedByName) {
+  TwoPlayers();
+  Drag(Square::E2, Square::E4);
+  const char* const antichess = "[Variant \"Antichess\"]\n\n1. e3 b5 2. Bxb5 *\n\n";
+  bool listed = false;
+  QTimer watch;  // closes a list, should one show
+  watch.setSingleShot(true);
+  QObject::connect(&watch, &QTimer::timeout, [&listed] {
+    if (auto* list = qobject_cast<TGameListDialog*>(QApplication::activeModalWidget())) {
+      listed = true;
+      list->reject();
+    }
+  });
+  watch.start(0);
+  Open(WriteFile(QStringLiteral("antichess.pgn"), QByteArray(antichess) + antichess));
+  watch.stop();
+  EXPECT_FALSE(listed);
+  EXPECT_EQ(Errors.Shown, QStringList{QStringLiteral("Variante não suportada no jogo 1: Antichess")});
+
+  Errors.Shown.clear();
+  QStringList marks;
+  QStringList events;
+  WhenTheListShows([&marks, &events](TGameListDialog& list) {
+    const QAbstractItemModel& games = *list.List->model();
+    for (int row = 0; row < games.rowCount(); ++row) {
+      marks << games.index(row, 1).data(Qt::ToolTipRole).toString();
+      events << games.index(row, 3).data().toString();
+    }
+    list.List->setCurrentIndex(games.index(1, 0));
+    list.accept();
+  });
+  Open(WriteFile(QStringLiteral("misturado.pgn"), QByteArray(kExchangeGame) + "\n" + antichess));
+  const QString refusal = QStringLiteral("Variante não suportada no jogo 2: Antichess");
+  EXPECT_EQ(marks, (QStringList{QString(), refusal}));
+  EXPECT_EQ(events, (QStringList{QStringLiteral("Teste"), QStringLiteral("Antichess")}));
+  EXPECT_EQ(Errors.Shown, QStringList{refusal});
+  EXPECT_EQ(MoveList(), QStringList{QStringLiteral("1. E2-E4")});
+}
+
 struct BadFile {
   const char* name;
   const char* text;  // nullptr: the path is a folder

@@ -96,6 +96,12 @@ std::vector<std::pair<Square, Square>> PlayRandomGame(TChessGame& game, int half
         if (game.IsLegalMove(SquareFromNumber(from), SquareFromNumber(to)))
           legal.emplace_back(SquareFromNumber(from), SquareFromNumber(to));
     std::shuffle(legal.begin(), legal.end(), random);
+    // Quiet moves first: captures and pawn moves are few, and kept for when fifty quiet moves
+    // by each side would end the game.
+    std::stable_partition(legal.begin(), legal.end(), [&](const auto& move) {
+      const char piece = game.PieceAt(move.first);
+      return piece != 'p' && piece != 'P' && game.PieceAt(move.second) == ' ';
+    });
     const auto keepsGoing = std::find_if(legal.begin(), legal.end(), [&](const auto& move) {
       game.MakeMove(move.first, move.second);
       if (game.HasLegalMove()) return true;

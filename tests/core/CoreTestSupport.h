@@ -58,6 +58,7 @@ std::vector<std::pair<int, int>> ReferenceLegalMoves(const std::string& position
                                                      CastleSet castling, Square enPassant);
 
 /// Plays up to `halfMoves` random legal moves from the game's current point, never choosing a
-/// move after which the side to move has no legal move (mate, stalemate, third occurrence).
+/// move after which the side to move has no legal move (mate, stalemate, third occurrence, fifty
+/// moves without a capture or a pawn move).
 /// Returns the moves played, as pairs of squares.
 std::vector<std::pair<Square, Square>> PlayRandomGame(TChessGame& game, int halfMoves, unsigned seed);

@@ -127,14 +127,19 @@ TEST_P(PgnErrors, NameTheGameTheMoveAndItsText) {
   const pgn::FileResult file = pgn::ReadAll(GetParam().text);
   EXPECT_EQ(file.Error.Text(), GetParam().error);
   EXPECT_TRUE(file.Games.empty());
+  // The tags alone refuse a game of another variant in the same words, and no other game.
+  const std::string_view error = GetParam().error;
+  EXPECT_EQ(pgn::VariantRefusal(pgn::Split(GetParam().text).back()).Text(),
+            error.starts_with("Variante") ? error : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PgnErrors, ::testing::ValuesIn(kErrorCases), RowName{});
 
 TEST(PgnErrors, StandardVariantNamesAreNoVariant) {
   for (const char* variant : {"Standard", "chess", ""}) {
-    const pgn::FileResult file = pgn::ReadAll(std::string("[Variant \"") + variant + "\"]\n1. e4 *");
-    EXPECT_EQ(file.Error.Text(), "") << variant;
+    const std::string text = std::string("[Variant \"") + variant + "\"]\n1. e4 *";
+    EXPECT_EQ(pgn::ReadAll(text).Error.Text(), "") << variant;
+    EXPECT_TRUE(pgn::VariantRefusal(pgn::Split(text).front()).Empty()) << variant;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "Pgn.h"
 #include "RandomGames.h"
 #include "RecordedGame.h"
+#include "RowName.h"
 
 namespace {
 
@@ -25,6 +26,62 @@ std::string PositionAt(const TChessGame& board, std::size_t halfMoves, bool star
 }
 
 std::string TextOf(const rules::Position& position) { return std::string(position.Board.data() + 1, 64); }
+
+struct FiftyMoveCase {
+  const char* name;
+  const char* start;  // FEN, with its half-move clock
+  const char* moves;
+  bool drawn;
+  const char* result;
+};
+
+// White: king e1, rook a1, pawn e2; black: king e8, and a knight on a5 to take.
+const FiftyMoveCase kFiftyMoveCases[] = {
+    {"QuietMoveAtNinetyNine", "4k3/8/8/n7/8/8/4P3/R3K3 w - - 99 80", "a1a2", true, "1/2-1/2"},
+    {"BothSidesCount", "4k3/8/8/n7/8/8/4P3/R3K3 w - - 98 80", "a1a2 e8d8", true, "1/2-1/2"},
+    {"OneShort", "4k3/8/8/n7/8/8/4P3/R3K3 w - - 98 80", "a1a2", false, "*"},
+    {"PawnMoveStartsAfresh", "4k3/8/8/n7/8/8/4P3/R3K3 w - - 99 80", "e2e3", false, "*"},
+    {"CaptureStartsAfresh", "4k3/8/8/n7/8/8/4P3/R3K3 w - - 99 80", "a1a5", false, "*"},
+    {"MateOnTheHundredthHalfMoveIsMate", "6k1/5ppp/8/8/8/8/8/3R2K1 w - - 99 80", "d1d8", false, "1-0"},
+};
+
+class FiftyMoves : public ::testing::TestWithParam<FiftyMoveCase> {};
+
+// The half-move clock of a game read from a file goes on counting on the board; the hundredth
+// half-move without a capture or a pawn move draws, and nothing moves after it.
+TEST_P(FiftyMoves, TheHundredthQuietHalfMoveDraws) {
+  const FiftyMoveCase& c = GetParam();
+  const pgn::Game game = ReadOne(std::string("[FEN \"") + c.start + "\"]\n\n*");
+  TChessGame board;
+  ASSERT_TRUE(board.LoadGame(game.Start.Position, game.Moves, game.Start.HalfMoveClock));
+  int draws = 0;
+  board.OnDraw = [&draws](TObject*) { ++draws; };
+  board.OnMate = [](TObject*, Square, Square) {};
+  ASSERT_TRUE(Play(board, c.moves));
+  EXPECT_EQ(board.IsFiftyMoveDraw(), c.drawn);
+  EXPECT_EQ(draws, c.drawn ? 1 : 0);
+  if (c.drawn) {
+    EXPECT_TRUE(board.GameOver());
+    EXPECT_FALSE(board.HasLegalMove());
+    EXPECT_FALSE(board.IsLegalMove(Square::E8, Square::E7)) << "a move after the draw";
+  }
+  EXPECT_EQ(pgn::RecordedGame(board).Result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, FiftyMoves, ::testing::ValuesIn(kFiftyMoveCases), RowName());
+
+// A game file whose moves reach the hundredth quiet half-move is drawn where it is opened, and
+// stepping back undoes the draw.
+TEST(FiftyMoves, AGameLoadedAtItsEndIsDrawnThereOnly) {
+  const pgn::Game game = ReadOne("[FEN \"4k3/8/8/8/8/8/4P3/R3K3 w - - 97 80\"]\n\n80. Ra2 Kd8 81. Ra1 *");
+  TChessGame board;
+  ASSERT_TRUE(board.LoadGame(game.Start.Position, game.Moves, game.Start.HalfMoveClock));
+  EXPECT_TRUE(board.IsFiftyMoveDraw());
+  EXPECT_FALSE(board.HasLegalMove());
+  ASSERT_TRUE(board.MoveBack());
+  EXPECT_FALSE(board.IsFiftyMoveDraw());
+  EXPECT_TRUE(board.IsLegalMove(Square::A2, Square::A3));
+}
 
 /// Random games loaded into a board and written from its history: the same game, every point
 /// of it recorded, and the move list, stepping and the game's end as after playing it.

@@ -5,10 +5,14 @@
 // zarquel-engine and small scripts written here that misbehave on purpose.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <atomic>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +22,7 @@
 #include "FakeEngine.h"
 #include "GameRecord.h"
 #include "RowName.h"
+#include "UciEngine.h"
 
 namespace {
 
@@ -189,11 +194,38 @@ TEST_P(StoppedProgram, EndsTheSearchWithoutAMove) {
   EXPECT_FALSE(board->Thinking());
   EXPECT_TRUE(moves.empty());
   EXPECT_EQ(board->Position(), kInitialPosition);
-  EXPECT_TRUE(LoggedLines(program).contains(QStringLiteral("stop")));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return LoggedLines(program).contains(QStringLiteral("stop")); }, kPatienceMs));
   EXPECT_TRUE(faults.empty());
   EXPECT_EQ(board->ChosenEngine().Program, program.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(ExternalEngine, StoppedProgram, testing::ValuesIn(kStopCases), RowName());
+
+bool ProcessGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+// A program stuck in its search reads neither "stop" nor "quit". Nobody waits for it: the
+// stopped search returns with the program still there, and once let go it is ended and reaped
+// in the background (no zombie is left).
+TEST_F(ExternalEngineTest, AProgramThatIgnoresStopAndQuitIsEndedInTheBackground) {
+  ASSERT_TRUE(folder.isValid());
+  const QString program = ScriptProgram(folder, "echo $$ > \"$0.pid\"; while :; do sleep 1; done");
+  QFile pidFile(program + QStringLiteral(".pid"));
+  pid_t pid = 0;
+  {
+    TUciEngine engine(program.toStdString());
+    std::atomic<bool> stop{false};
+    ASSERT_EQ(engine.Start(stop), TUciEngine::Outcome::Done);
+    ASSERT_EQ(engine.Prepare(-1, stop), TUciEngine::Outcome::Done);
+    stop = true;
+    EXPECT_EQ(engine.Search("position startpos", 60000, stop), TUciEngine::Outcome::Stopped);
+    EXPECT_TRUE(engine.Running()) << "the stopped search waited for the program and ended it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pidFile.size() > 0; }, kPatienceMs));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    pid = static_cast<pid_t>(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(pid, 0);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(pid); }, kPatienceMs));
+}
 
 }  // namespace

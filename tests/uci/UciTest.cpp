@@ -221,6 +221,12 @@ const ScriptCase kScripts[] = {
      {"readyok", "bestmove " + kAnyMove + ".*"},
      {},
      1},
+    // Without a clock, "ponderhit" leaves the search at its depth, as a plain "go" would.
+    {"PonderWithoutAClockEndsAtTheSearchDepthAfterPonderHit",
+     {"setoption name SearchDepth value 2", "position startpos moves e2e4", "go ponder", "ponderhit"},
+     {InfoLine(1), InfoLine(2), "bestmove " + kAnyMove + ".*"},
+     {"info depth 3 .*"},
+     1},
     {"SecondGoDuringASearchIsRefused",
      {"position startpos", "go infinite", "go infinite", "bench", "stop"},
      {"info string go refused: a search is in progress .*", "info string bench refused: .*", "bestmove .*"},
@@ -432,6 +438,54 @@ const QuitCase kQuitCases[] = {
     {"Bench", "bench", "info string bench done"},
 };
 INSTANTIATE_TEST_SUITE_P(Jobs, UciQuit, ::testing::ValuesIn(kQuitCases), RowName());
+
+struct EndOfInputCase {
+  const char* name;
+  const char* input;
+  std::vector<std::string> expected;   // patterns of lines, in this order, the last one last
+  std::vector<std::string> forbidden;  // patterns no line may match
+};
+
+// The end of the input is a "quit": a search, which would run for hours at depth 30, stops at
+// once with its answer; a count is a batch job and is finished first.
+const EndOfInputCase kEndOfInputCases[] = {
+    {"SearchStops",
+     "position startpos\ngo depth 30\n",
+     {"bestmove .*"},
+     {"info depth (1[0-9]|2[0-9]|30) .*"}},
+    {"HeldSearchStops", "position startpos\ngo ponder\n", {"bestmove .*"}, {}},
+    {"PerftIsFinished",
+     "go perft 3\nisready\n",
+     {"readyok", "Nodes searched: 8902", "info string perft 3 took \\d+ ms"},
+     {}},
+};
+
+class UciEndOfInput : public ::testing::TestWithParam<EndOfInputCase> {};
+
+TEST_P(UciEndOfInput, ActsAsQuitYetFinishesACount) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  std::istringstream in(GetParam().input);
+  std::vector<std::string> lines;
+  {
+    uci::UciSession session(out);
+    session.Run(in);
+    lines = transcript.Lines();
+  }
+  EXPECT_EQ(transcript.Lines(), lines) << "written after the end of the input";
+  ASSERT_FALSE(lines.empty());
+  auto next = lines.begin();
+  for (const std::string& pattern : GetParam().expected) {
+    const std::regex wanted(pattern);
+    next = std::find_if(next, lines.end(),
+                        [&](const std::string& line) { return std::regex_match(line, wanted); });
+    ASSERT_NE(next, lines.end()) << pattern << " missing in:\n" << Joined(lines);
+  }
+  EXPECT_EQ(next, lines.end() - 1) << Joined(lines);
+  for (const std::string& pattern : GetParam().forbidden)
+    EXPECT_EQ(CountMatching(lines, pattern), 0u) << pattern << " in:\n" << Joined(lines);
+}
+INSTANTIATE_TEST_SUITE_P(Jobs, UciEndOfInput, ::testing::ValuesIn(kEndOfInputCases), RowName());
 
 // Reading a line from a stream tied to the output flushes the output first. If the session
 // read from such a stream, that flush would touch the output buffer from the reading thread
