@@ -20,7 +20,8 @@ TOpeningNames::TOpeningNames(const QString& folder) {
     const QByteArray text = table.readAll();
     std::string error;
     if (!book_.AddTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), error))
-      problems_ << QCoreApplication::translate("TOpeningNames", "O arquivo de aberturas %1 está danificado (%2).")
+      problems_ << QCoreApplication::translate("TOpeningNames",
+                                               "O arquivo de aberturas %1 está danificado (%2).")
                        .arg(table.fileName(), QString::fromStdString(error));
   }
 }
@@ -43,4 +44,6 @@ const openings::Opening* TOpeningNames::OfGame(const pgn::Game& game) const {
   return book_.Deepest(positions);
 }
 
-QString TOpeningNames::InstalledFolder() { return platform::InstalledDataDir() + QStringLiteral("/openings"); }
+QString TOpeningNames::InstalledFolder() {
+  return platform::InstalledDataDir() + QStringLiteral("/openings");
+}

@@ -1,5 +1,4 @@
 #include "Prin.h"
-#include "OpeningNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include <functional>
 
 #include "ChessBrd.h"
+#include "OpeningNames.h"
 #include "Panel.h"
 #include "Sobre.h"
 #include "SpeedButton.h"

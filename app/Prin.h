@@ -311,8 +311,8 @@ class TfrmPrin : public QMainWindow {
 
   TPrinServices services_;
   QString NomeArquivo;
-  bool tuneAsked_ = false;                       // shown once: the tune is started, or about to be
-  bool musicStarted_ = false;                    // the tune was opened (or tried) since the window opened
+  bool tuneAsked_ = false;     // shown once: the tune is started, or about to be
+  bool musicStarted_ = false;  // the tune was opened (or tried) since the window opened
   std::unique_ptr<TOpeningNames> openings_;
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was

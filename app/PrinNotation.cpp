@@ -99,10 +99,11 @@ void TfrmPrin::ShowPointInWords() {
     Anuncio1->SetCaption(QString());
     return;
   }
-  const rules::Position position = rules::PositionFromText(before->Position.data(), before->Position.size(), white,
-                                                           before->Castling, before->EnPassant);
+  const rules::Position position = rules::PositionFromText(before->Position.data(), before->Position.size(),
+                                                           white, before->Castling, before->EnPassant);
   rules::Move move{before->From, before->To, 0};
-  if (rules::IsPromotion(position, move.From, move.To)) move.Promotion = rules::UpperLetter(ChessBrd1->PieceAt(move.To));
+  if (rules::IsPromotion(position, move.From, move.To))
+    move.Promotion = rules::UpperLetter(ChessBrd1->PieceAt(move.To));
   if (!rules::IsLegal(position, move.From, move.To)) return;
   Anuncio1->SetCaption(ShownText(speech::MoveInWords(position, move)));
 }
@@ -118,20 +119,22 @@ bool TfrmPrin::PlayTypedMove(const QString& text) {
   const bool white = ChessBrd1->WhiteToMove();
   const bool computersTurn = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
   const std::string shown = ChessBrd1->Position();
-  const rules::Position position = rules::PositionFromText(shown.data(), shown.size(), white,
-                                                           ChessBrd1->CastlingAllowed(), ChessBrd1->EnPassant());
+  const rules::Position position = rules::PositionFromText(
+      shown.data(), shown.size(), white, ChessBrd1->CastlingAllowed(), ChessBrd1->EnPassant());
   const typed::Reading reading = typed::Read(position, text.toStdString(), TypingLetters());
   if (reading.Outcome == san::Reading::Ambiguous) {
     QStringList candidates;
     for (const rules::Move& move : reading.Candidates)
       candidates << Utf8(san::WithLetters(san::Write(position, move), TypingLetters()));
     const QString last = candidates.isEmpty() ? QString() : candidates.takeLast();
-    SetStatus(tr("Lance ambíguo: %1").arg(candidates.isEmpty() ? last : candidates.join(QStringLiteral(", ")) +
-                                                                           tr(" ou ") + last));
+    SetStatus(
+        tr("Lance ambíguo: %1")
+            .arg(candidates.isEmpty() ? last : candidates.join(QStringLiteral(", ")) + tr(" ou ") + last));
     return false;
   }
   // Only a legal move on a human's turn changes the game; it goes the way a dropped piece goes.
-  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() || ChessBrd1->GameOver() ||
+  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() ||
+      ChessBrd1->GameOver() ||
       !ChessBrd1->PlayerMove(reading.Move.From, reading.Move.To, reading.Move.Promotion)) {
     SetStatus(tr("Lance ilegal!"));
     return false;

@@ -154,7 +154,8 @@ pgn::Game TfrmPrin::GameToSave() const {
   for (const auto& [name, value] : ownTags)
     if (pgn::TagValue(game.Tags, name).empty()) pgn::SetTag(game.Tags, name, value.toStdString());
   if (const openings::Opening* opening = openings_->OfGame(game);
-      opening != nullptr && pgn::TagValue(game.Tags, "ECO").empty() && pgn::TagValue(game.Tags, "Opening").empty()) {
+      opening != nullptr && pgn::TagValue(game.Tags, "ECO").empty() &&
+      pgn::TagValue(game.Tags, "Opening").empty()) {
     pgn::SetTag(game.Tags, "ECO", opening->Eco);
     pgn::SetTag(game.Tags, "Opening", opening->Name);
   }

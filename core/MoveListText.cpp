@@ -5,7 +5,8 @@
 
 namespace movetext {
 
-std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters, int firstMoveNumber) {
+std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters,
+                               int firstMoveNumber) {
   std::vector<std::string> lines;
   board.GetMoveList(lines, firstMoveNumber);
   if (!letters) return lines;

@@ -15,6 +15,7 @@ namespace movetext {
 
 /// `letters`: nothing for the board's coordinates, else algebraic notation with those letters.
 /// A game begun with black to move opens with "80. …" in algebraic notation.
-std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters, int firstMoveNumber);
+std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters,
+                               int firstMoveNumber);
 
 }  // namespace movetext

@@ -28,8 +28,9 @@ std::string PositionKey(const rules::Position& position) {
   std::string key(position.Board.begin() + 1, position.Board.begin() + 1 + kSquareCount);
   key += position.WhiteToMove ? 'w' : 'b';
   key += static_cast<char>('A' + position.Castling.Bits());
-  const bool takeable = position.EnPassant != Square::None &&
-                        rules::EnPassantCapturePossible(position.Board, position.WhiteToMove, position.EnPassant);
+  const bool takeable =
+      position.EnPassant != Square::None &&
+      rules::EnPassantCapturePossible(position.Board, position.WhiteToMove, position.EnPassant);
   key += static_cast<char>(takeable ? SquareNumber(position.EnPassant) + '0' : '-');
   return key;
 }
@@ -103,8 +104,8 @@ const Opening* Book::Deepest(std::span<const rules::Position> positions) const {
 
 const Opening* Book::Deepest(const TChessGame& game) const {
   const std::string shown = game.Position();
-  rules::Position position =
-      rules::PositionFromText(shown.data(), shown.size(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant());
+  rules::Position position = rules::PositionFromText(shown.data(), shown.size(), game.WhiteToMove(),
+                                                     game.CastlingAllowed(), game.EnPassant());
   int moveNumber = game.CurrentMove();
   bool whiteToMove = game.WhiteToMove();
   for (;;) {

@@ -20,12 +20,23 @@ std::string TargetOf(std::string_view san) {
 
 Message PieceName(char letter) {
   switch (letter) {
-    case 'K': case 'k': return Message::Of(CORE_TEXT("core", "Rei"));
-    case 'Q': case 'q': return Message::Of(CORE_TEXT("core", "Dama"));
-    case 'R': case 'r': return Message::Of(CORE_TEXT("core", "Torre"));
-    case 'B': case 'b': return Message::Of(CORE_TEXT("core", "Bispo"));
-    case 'N': case 'n': return Message::Of(CORE_TEXT("core", "Cavalo"));
-    default: return Message::Of(CORE_TEXT("core", "Peão"));
+    case 'K':
+    case 'k':
+      return Message::Of(CORE_TEXT("core", "Rei"));
+    case 'Q':
+    case 'q':
+      return Message::Of(CORE_TEXT("core", "Dama"));
+    case 'R':
+    case 'r':
+      return Message::Of(CORE_TEXT("core", "Torre"));
+    case 'B':
+    case 'b':
+      return Message::Of(CORE_TEXT("core", "Bispo"));
+    case 'N':
+    case 'n':
+      return Message::Of(CORE_TEXT("core", "Cavalo"));
+    default:
+      return Message::Of(CORE_TEXT("core", "Peão"));
   }
 }
 
@@ -40,9 +51,11 @@ Message MoveInWords(const rules::Position& before, const rules::Move& move) {
   } else {
     const char piece = before.Board[static_cast<std::size_t>(SquareNumber(move.From))];
     const Message target = Message::Verbatim(TargetOf(san));
-    words = san.find('x') != std::string::npos ? Message::Of(CORE_TEXT("core", "%1 captura %2"), {PieceName(piece), target})
-                                               : Message::Of(CORE_TEXT("core", "%1 %2"), {PieceName(piece), target});
-    if (const std::size_t promotion = san.find('='); promotion != std::string::npos && promotion + 1 < san.size())
+    words = san.find('x') != std::string::npos
+                ? Message::Of(CORE_TEXT("core", "%1 captura %2"), {PieceName(piece), target})
+                : Message::Of(CORE_TEXT("core", "%1 %2"), {PieceName(piece), target});
+    if (const std::size_t promotion = san.find('=');
+        promotion != std::string::npos && promotion + 1 < san.size())
       words = Message::Of(CORE_TEXT("core", "%1, promove a %2"), {words, PieceName(san[promotion + 1])});
   }
 

@@ -28,7 +28,8 @@ std::vector<rules::Move> CandidatesOf(const rules::Position& position, std::stri
     if (position.Board[static_cast<std::size_t>(n)] != piece || !rules::IsLegal(position, from, to)) continue;
     bool agrees = true;
     for (const char c : hint)
-      if ((c >= 'a' && c <= 'h' && c - 'a' + 1 != FileOf(from)) || (c >= '1' && c <= '8' && c - '0' != RankOf(from)))
+      if ((c >= 'a' && c <= 'h' && c - 'a' + 1 != FileOf(from)) ||
+          (c >= '1' && c <= '8' && c - '0' != RankOf(from)))
         agrees = false;
     if (agrees) candidates.push_back({from, to, 0});
   }

@@ -15,8 +15,8 @@ namespace typed {
 
 struct Reading {
   san::Reading Outcome = san::Reading::Unreadable;
-  rules::Move Move;                       // when Legal
-  std::vector<rules::Move> Candidates;    // when Ambiguous: every legal move the text may mean
+  rules::Move Move;                     // when Legal
+  std::vector<rules::Move> Candidates;  // when Ambiguous: every legal move the text may mean
 };
 
 /// `letters` is the language shown: Portuguese or English (figurines are not typed).

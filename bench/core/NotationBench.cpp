@@ -76,9 +76,9 @@ void NameAfterEachMove(benchmark::State& state) {
     for (const rules::Position& position : positions) named += book.Find(position) != nullptr;
   }
   benchmark::DoNotOptimize(named);
-  state.counters["per_move"] = benchmark::Counter(static_cast<double>(positions.size()),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_move"] =
+      benchmark::Counter(static_cast<double>(positions.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(NameAfterEachMove)->Unit(benchmark::kMillisecond);
 
@@ -88,9 +88,9 @@ void MoveListInAlgebraicNotation(benchmark::State& state) {
   const std::size_t halfMoves = movetext::Lines(board, std::nullopt, 1).size();
   for (auto _ : state) benchmark::DoNotOptimize(movetext::Lines(board, san::Letters::Portuguese, 1));
   state.counters["half_moves"] = static_cast<double>(halfMoves);
-  state.counters["per_move"] = benchmark::Counter(static_cast<double>(halfMoves),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_move"] =
+      benchmark::Counter(static_cast<double>(halfMoves),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MoveListInAlgebraicNotation)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -9,8 +9,8 @@
 
 #include "AppTestSupport.h"
 #include "BoardAccessible.h"
-#include "SpeedButton.h"
 #include "OpeningNames.h"
+#include "SpeedButton.h"
 #include "Translations.h"
 
 namespace {
@@ -97,7 +97,9 @@ TEST_P(Language, NamesTheOpeningWithItsFamilyInTheLanguageShown) {
   EXPECT_EQ(names.Problem(), QString());
   TChessGame game;
   game.NewGame();
-  for (const auto& [from, to] : {std::pair{Square::E2, Square::E4}, {Square::C7, Square::C5}, {Square::G1, Square::F3},
+  for (const auto& [from, to] : {std::pair{Square::E2, Square::E4},
+                                 {Square::C7, Square::C5},
+                                 {Square::G1, Square::F3},
                                  {Square::G7, Square::G6}})
     ASSERT_TRUE(game.MakeMove(from, to));
   EXPECT_EQ(names.Caption(game), QString::fromUtf8(GetParam().shown->opening));

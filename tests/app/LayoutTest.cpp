@@ -35,7 +35,9 @@ TEST_F(Layout, OpensAsTheFormWithEveryControlInItsPlace) {
   EXPECT_EQ(InFront(Window->btVoltar), QRect(390, 13, 71, 70));
   EXPECT_EQ(InFront(Window->btoutro), QRect(532, 83, 71, 70));
   EXPECT_EQ(InFront(Window->Label1).topLeft(), QPoint(390, 162));
-  EXPECT_EQ(InFront(Window->ListBox1), QRect(390, 178, 211, 175));
+  // Under the list, the line of the opening's name.
+  EXPECT_EQ(InFront(Window->ListBox1), QRect(390, 178, 211, 159));
+  EXPECT_EQ(InFront(Window->Abertura1), QRect(390, 337, 211, 16));
   EXPECT_EQ(InFront(Window->Panel1), QRect(390, 359, 211, 21));
 
   ResizeClient({400, 300});
@@ -61,14 +63,17 @@ TEST_P(BoardSize, FollowsTheRoomAndThePanelsFollowTheBoard) {
   EXPECT_EQ(Board->width(), Board->height());
   EXPECT_EQ(Board->width(), 8 * Board->SizeOfSquare() + 2 * Board->SizeOfBorder());
 
-  // The column stands right of the board and reaches down to the status line at the bottom.
+  // The column stands right of the board and reaches down to the status line at the bottom;
+  // the opening's name stands between the list and the status line.
   const QRect board = InFront(Board);
   const QRect list = InFront(Window->ListBox1);
+  const QRect opening = InFront(Window->Abertura1);
   const QRect status = InFront(Window->Panel1);
   EXPECT_EQ(InFront(Window->btVoltar).left(), board.right() + 11);
   EXPECT_EQ(list.left(), board.right() + 11);
   EXPECT_EQ(status.bottom(), FrontClient().height() - 12);
-  EXPECT_EQ(list.bottom() + 7, status.top());
+  EXPECT_EQ(list.bottom() + 1, opening.top());
+  EXPECT_EQ(opening.bottom() + 7, status.top());
   EXPECT_EQ(status.width(), list.width());
   EXPECT_GE(list.width(), 211);
   for (const QRect& r : {board, list, status})
@@ -106,7 +111,7 @@ TEST_F(Layout, EachPanelHidesFromTheMenuAndTheBoardTakesTheColumnsRoom) {
   Window->Desenvolvimento1->trigger();  // the list alone comes back, at the top of the column
   EXPECT_TRUE(Window->ListBox1->isVisible());
   EXPECT_EQ(InFront(Window->Label1).top(), 13);
-  EXPECT_EQ(InFront(Window->ListBox1).bottom(), FrontClient().height() - 12);
+  EXPECT_EQ(InFront(Window->Abertura1).bottom(), FrontClient().height() - 12);
   EXPECT_EQ(Board->SizeOfSquare(), withColumn);
 }
 

@@ -69,8 +69,8 @@ TEST_F(Notation, ATypedMoveIsPlayedOnlyWhenLegal) {
     const char* text;
     const char* status;
   };
-  for (const Row& row : {Row{"Cf6", "Lance ilegal!"}, Row{"Rf1", "Lance ilegal!"}, Row{"xyz", "Lance ilegal!"},
-                         Row{"e2e5", "Lance ilegal!"}}) {
+  for (const Row& row : {Row{"Cf6", "Lance ilegal!"}, Row{"Rf1", "Lance ilegal!"},
+                         Row{"xyz", "Lance ilegal!"}, Row{"e2e5", "Lance ilegal!"}}) {
     EXPECT_FALSE(Window->PlayTypedMove(QString::fromUtf8(row.text))) << row.text;
     EXPECT_EQ(Status(), QString::fromUtf8(row.status)) << row.text;
     EXPECT_EQ(Window->ChessBrd1->Position(), before) << row.text;
@@ -89,7 +89,8 @@ TEST_F(Notation, ATypedMoveIsPlayedOnlyWhenLegal) {
 
 TEST_F(Notation, ASavedGameCarriesItsOpening) {
   TwoPlayers();
-  for (const char* move : {"e4", "c5", "Cf3", "g6"}) ASSERT_TRUE(Window->PlayTypedMove(QString::fromUtf8(move)));
+  for (const char* move : {"e4", "c5", "Cf3", "g6"})
+    ASSERT_TRUE(Window->PlayTypedMove(QString::fromUtf8(move)));
   Window->CopiarPartida1->trigger();
   const QString game = QApplication::clipboard()->text();
   EXPECT_TRUE(game.contains(QStringLiteral("[ECO \"B27\"]"))) << game.toStdString();

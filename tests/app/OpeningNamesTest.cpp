@@ -1,9 +1,9 @@
 // The opening tables read at start: a missing or damaged table leaves out its names and says
 // which, and the other tables still name the game.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "ChessGame.h"
 #include "OpeningNames.h"

@@ -23,7 +23,8 @@ QStringList CheckedItems(const TfrmPrin& window) {
                                       window.PromoverSempreaDama1,
                                       window.Botoes1,
                                       window.Desenvolvimento1,
-                                      window.Situacao1};
+                                      window.Situacao1,
+                                      window.NotacaoCoordenadas1};  // the list's notation, tested on its own
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
     if (item->isChecked() && !aids.contains(item)) names << item->objectName();

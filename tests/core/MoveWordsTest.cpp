@@ -19,9 +19,15 @@ TEST(LocalizedSan, PieceLettersChangeInFrontAndAfterThePromotionSignOnly) {
     const char* figurines;
   };
   const Row rows[] = {
-      {"Nf3", "Cf3", "♘f3"},         {"Kxe2", "Rxe2", "♔xe2"},    {"Qh5+", "Dh5+", "♕h5+"},
-      {"Rad1", "Tad1", "♖ad1"},      {"Bb5#", "Bb5#", "♗b5#"},    {"exd5", "exd5", "exd5"},
-      {"exd8=Q+", "exd8=D+", "exd8=♕+"}, {"b1=N", "b1=C", "b1=♘"}, {"O-O-O", "O-O-O", "O-O-O"},
+      {"Nf3", "Cf3", "♘f3"},
+      {"Kxe2", "Rxe2", "♔xe2"},
+      {"Qh5+", "Dh5+", "♕h5+"},
+      {"Rad1", "Tad1", "♖ad1"},
+      {"Bb5#", "Bb5#", "♗b5#"},
+      {"exd5", "exd5", "exd5"},
+      {"exd8=Q+", "exd8=D+", "exd8=♕+"},
+      {"b1=N", "b1=C", "b1=♘"},
+      {"O-O-O", "O-O-O", "O-O-O"},
       {"N1xb2", "C1xb2", "♘1xb2"},
   };
   for (const Row& row : rows) {
@@ -80,11 +86,12 @@ void Play(TChessGame& board, const char* fen, std::vector<const char*> moves) {
 
 TEST(MoveListText, OneLinePerHalfMoveInEveryNotationNumberedFromTheFirstMove) {
   TChessGame board;
-  Play(board, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"});
+  Play(board, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+       {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"});
   const std::string indent(14, ' ');
   EXPECT_EQ(movetext::Lines(board, san::Letters::Portuguese, 1),
-            (std::vector<std::string>{"1. e4", indent + "e5", "2. Cf3", indent + "Cc6", "3. Bb5", indent + "a6",
-                                      "4. Bxc6", indent + "dxc6", "5. O-O"}));
+            (std::vector<std::string>{"1. e4", indent + "e5", "2. Cf3", indent + "Cc6", "3. Bb5",
+                                      indent + "a6", "4. Bxc6", indent + "dxc6", "5. O-O"}));
   EXPECT_EQ(movetext::Lines(board, san::Letters::Figurines, 1)[2], "2. ♘f3");
   EXPECT_EQ(movetext::Lines(board, san::Letters::English, 1)[3], indent + "Nc6");
   EXPECT_EQ(movetext::Lines(board, std::nullopt, 1)[2], "2. G1-F3");

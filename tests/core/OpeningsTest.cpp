@@ -52,7 +52,7 @@ TEST(Openings, TheDeepestNamedPositionNamesTheGameWhateverTheMoveOrder) {
       {"", nullptr},
       {"e4", nullptr},
       {"e4 c5", "B20"},
-      {"e4 c5 Nf3", "B20"},          // past the named line: its last name stays
+      {"e4 c5 Nf3", "B20"},  // past the named line: its last name stays
       {"e4 c5 Nf3 g6", "B27"},
       {"Nf3 g6 e4 c5", "B27"},       // the same position by another order
       {"Nf3 d5 d4", "D02"},          // a transposition of 1. d4 d5 2. Nf3
@@ -76,14 +76,17 @@ TEST(Openings, AGameOnABoardIsNamedAtThePointItShows) {
   TChessGame game;
   game.NewGame();
   EXPECT_EQ(book.Deepest(game), nullptr);
-  for (const auto& [from, to] : {std::pair{Square::G1, Square::F3}, {Square::G7, Square::G6}, {Square::E2, Square::E4},
-                                 {Square::C7, Square::C5}, {Square::B1, Square::C3}})
+  for (const auto& [from, to] : {std::pair{Square::G1, Square::F3},
+                                 {Square::G7, Square::G6},
+                                 {Square::E2, Square::E4},
+                                 {Square::C7, Square::C5},
+                                 {Square::B1, Square::C3}})
     ASSERT_TRUE(game.MakeMove(from, to));
   ASSERT_NE(book.Deepest(game), nullptr);
   EXPECT_EQ(book.Deepest(game)->Eco, "B27");  // by transposition, and kept one move past it
   ASSERT_TRUE(game.GotoMove(2, true));        // back to 1. Nf3 g6: no name yet
   EXPECT_EQ(book.Deepest(game), nullptr);
-  ASSERT_TRUE(game.GotoMove(3, true));        // 2. e4 c5
+  ASSERT_TRUE(game.GotoMove(3, true));  // 2. e4 c5
   EXPECT_EQ(book.Deepest(game)->Eco, "B27");
 }
 
@@ -114,7 +117,8 @@ TEST(Openings, AMalformedOrIllegalRowIsRefusedWithItsNumberAndTheRowsBeforeItSta
     const char* error;
   };
   const Row rows[] = {
-      {"B20\tSicilian Defense\t1. e4 c5\nB21\tBroken\t1. e4 e5 2. Ke3\n", "row 2: \"Ke3\" is not a legal move"},
+      {"B20\tSicilian Defense\t1. e4 c5\nB21\tBroken\t1. e4 e5 2. Ke3\n",
+       "row 2: \"Ke3\" is not a legal move"},
       {"B20\tSicilian Defense\t1. e4 c5\nonly one field\n", "row 2: not"},
       {"B20\tSicilian Defense\t1. e4 c5\nB2\tShort code\t1. e4\n", "row 2: not"},
       {"B20\tSicilian Defense\t1. e4 c5\nB21\tNo moves\t\n", "row 2: not"},

@@ -218,7 +218,8 @@ TEST_F(ExternalEngineTest, AProgramThatIgnoresStopAndQuitIsEndedInTheBackground)
     ASSERT_EQ(engine.Start(stop), TUciEngine::Outcome::Done);
     ASSERT_EQ(engine.Prepare(-1, stop), TUciEngine::Outcome::Done);
     stop = true;
-    EXPECT_EQ(engine.Search("position startpos", 60000, stop), TUciEngine::Outcome::Stopped);
+    EXPECT_EQ(engine.Search("position startpos", 60000, stop, [](const std::string&) {}),
+              TUciEngine::Outcome::Stopped);
     EXPECT_TRUE(engine.Running()) << "the stopped search waited for the program and ended it";
     ASSERT_TRUE(QTest::qWaitFor([&] { return pidFile.size() > 0; }, kPatienceMs));
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
