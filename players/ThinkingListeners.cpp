@@ -12,8 +12,23 @@ void TThinkingListeners::Unsubscribe(int subscription) {
 }
 
 void TThinkingListeners::Post(ThinkingReport report) {
-  QMetaObject::invokeMethod(
-      this, [this, report = std::move(report)] { Deliver(report); }, Qt::QueuedConnection);
+  {
+    const std::lock_guard<std::mutex> lock(pendingLock_);
+    pending_.push_back(std::move(report));
+    if (wakePosted_) return;  // the wake-up on its way takes this report too
+    wakePosted_ = true;
+  }
+  QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
+}
+
+void TThinkingListeners::DeliverPending() {
+  std::vector<ThinkingReport> reports;
+  {
+    const std::lock_guard<std::mutex> lock(pendingLock_);
+    reports.swap(pending_);
+    wakePosted_ = false;
+  }
+  for (const ThinkingReport& report : reports) Deliver(report);
 }
 
 void TThinkingListeners::Deliver(const ThinkingReport& report) {
