@@ -2,21 +2,10 @@
 
 #include <string>
 
+#include "Coordinates.h"
 #include "San.h"
 
 namespace speech {
-namespace {
-
-/// The target square of a move in SAN: the last file letter and rank digit in it.
-std::string TargetOf(std::string_view san) {
-  for (std::size_t i = san.size(); i >= 2; --i) {
-    const char file = san[i - 2], rank = san[i - 1];
-    if (file >= 'a' && file <= 'h' && rank >= '1' && rank <= '8') return {file, rank};
-  }
-  return {};
-}
-
-}  // namespace
 
 Message PieceName(char letter) {
   switch (letter) {
@@ -50,7 +39,7 @@ Message MoveInWords(const rules::Position& before, const rules::Move& move) {
     words = Message::Of(CORE_TEXT("core", "Roque pequeno"));
   } else {
     const char piece = before.Board[static_cast<std::size_t>(SquareNumber(move.From))];
-    const Message target = Message::Verbatim(TargetOf(san));
+    const Message target = Message::Verbatim(coord::SquareName(move.To));
     words = san.find('x') != std::string::npos
                 ? Message::Of(CORE_TEXT("core", "%1 captura %2"), {PieceName(piece), target})
                 : Message::Of(CORE_TEXT("core", "%1 %2"), {PieceName(piece), target});

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Coordinates.h"
+
 namespace typed {
 namespace {
 
@@ -19,9 +21,9 @@ std::vector<rules::Move> CandidatesOf(const rules::Position& position, std::stri
   const char piece = position.WhiteToMove ? text[0] : static_cast<char>(text[0] - 'A' + 'a');
   std::size_t target = std::string_view::npos;
   for (std::size_t i = 1; i + 1 < text.size(); ++i)
-    if (text[i] >= 'a' && text[i] <= 'h' && text[i + 1] >= '1' && text[i + 1] <= '8') target = i;
+    if (coord::SquareNamed(text.substr(i, 2)) != Square::None) target = i;
   if (target == std::string_view::npos) return candidates;
-  const Square to = SquareAt(text[target] - 'a' + 1, text[target + 1] - '0');
+  const Square to = coord::SquareNamed(text.substr(target, 2));
   const std::string_view hint = text.substr(1, target - 1);
   for (int n = 1; n <= kSquareCount; ++n) {
     const Square from = SquareFromNumber(n);
