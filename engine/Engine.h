@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "Bitboards.h"
@@ -20,6 +21,8 @@
 #include "Types.h"
 
 namespace engine {
+
+class TimedSearch;
 
 /// What one finished deepening iteration reports.
 struct IterationInfo {
@@ -47,6 +50,7 @@ class TEngine {
   /// An engine with its tables loaded and every working array zeroed: the chosen move is the
   /// empty move a8-a8 until a search writes one.
   TEngine();
+  ~TEngine();
 
   // ---- Search -------------------------------------------------------------------------
 
@@ -59,6 +63,9 @@ class TEngine {
   /// The same search within the given limits (depth clamped to 1..kMaxIterations). A search
   /// that reaches its node or time budget ends like a stopped one, so only the iterations
   /// that finished count: CompletedMove() is the move to play.
+  /// Limits as deep as the depth levels' (kMaxSearchDepth at most) get the depth search above,
+  /// exactly as the levels play; deeper ones (a clock, a node budget, open-ended analysis) get
+  /// the timed search (TimedSearch), which remembers positions from one search to the next.
   void ChooseMove(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop);
 
   /// The chosen move PV[0][0]. Kept between searches; unchanged by a search whose root has no
@@ -73,6 +80,10 @@ class TEngine {
   /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search. May be
   /// read from another thread while the search runs.
   std::uint64_t Nodes() const { return nodes_.load(std::memory_order_relaxed); }
+
+  /// Sizes the timed search's table (megabytes, clamped to kMinHashMegabytes..kMaxHashMegabytes):
+  /// it allocates, so never call it during a search. The table starts empty.
+  void SetHashSize(int megabytes);
 
   /// Observer for per-iteration reports (nullptr for none); set it before a search.
   void SetObserver(SearchObserver* observer) { observer_ = observer; }
@@ -127,6 +138,7 @@ class TEngine {
   int EnPassantIndex() const { return EpSquare; }
   int FiftyCount() const { return Fifty; }
   int CurrentPly() const { return Ply; }
+  Bitboard PieceSet(int colour, int piece) const { return pieces_[colour][piece]; }
   /// The entries generated for the current ply, in stack order.
   std::span<const MoveEntry> PlyMoves() const {
     return {MoveStack + FirstMove[Ply], static_cast<std::size_t>(MoveEnd[Ply] - FirstMove[Ply])};
@@ -139,6 +151,8 @@ class TEngine {
   static constexpr int kMaxMovesPerPosition = 1024;
 
  private:
+  friend class TimedSearch;
+
   void AddMove(int from, int to, int flags);
   void AddPromotions(int from, int to, int flags);
   void AddEnPassant();
@@ -245,6 +259,8 @@ class TEngine {
   int completedScore_ = 0;
   int completedDepth_ = 0;
   Move completedMove_;
+  // The search for deeper limits, with its table: heap storage, made with the engine.
+  std::unique_ptr<TimedSearch> timed_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Engine.h"
+#include "TimedSearch.h"
 
 namespace engine {
 
@@ -24,11 +25,15 @@ constexpr int kFiftyMoveLimit = 100;
 constexpr std::uint64_t kPollInterval = 1024;
 }  // namespace
 
-TEngine::TEngine() {
+TEngine::TEngine() : timed_(std::make_unique<TimedSearch>(*this)) {
   // Every other array starts zero-filled by its initialiser; the board starts empty.
   std::fill(std::begin(Color), std::end(Color), Empty);
   std::fill(std::begin(Piece), std::end(Piece), Empty);
 }
+
+TEngine::~TEngine() = default;
+
+void TEngine::SetHashSize(int megabytes) { timed_->Table().Resize(megabytes); }
 
 void TEngine::ChooseMove(const rules::Setup& position, int depth, const std::atomic<bool>& stop) {
   SearchLimits limits;
@@ -49,6 +54,10 @@ void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limit
   completedMove_ = Move{};
 
   CopyPosition(position);
+  if (limits.depth > kMaxSearchDepth) {
+    timed_->Run();
+    return;
+  }
   BuildPieceSquareValues();
   std::memset(History, 0, sizeof History);
 

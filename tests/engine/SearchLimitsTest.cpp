@@ -66,7 +66,7 @@ TEST(DepthLimit, GivenAloneSearchesExactlyAsTheLevels) {
 
 TEST(NodeBudget, EndsTheSearchAtExactlyThatManyNodesKeepingTheLastFinishedIteration) {
   LimitedSearch search(kKiwipete);
-  SearchLimits limits = Depth(kMaxIterations);
+  SearchLimits limits = Depth(kMaxSearchDepth);
   limits.nodes = 50000;  // iteration 2 ends at 26752 nodes, iteration 3 at 82680
   search.Run(limits);
   EXPECT_EQ(search.engine->Nodes(), 50000u);
@@ -103,9 +103,9 @@ TEST_P(TimeBudget, EndsTheSearchWhereTheDeadlineSays) {
 using std::chrono::milliseconds;
 const DeadlineCase kDeadlineCases[] = {
     // The clock is read every 1024 nodes; iteration 1 needs 12762.
-    {"HardLimitEndsAtTheFirstLookAtTheClock", milliseconds(0), milliseconds(0), false, kMaxIterations, 0,
+    {"HardLimitEndsAtTheFirstLookAtTheClock", milliseconds(0), milliseconds(0), false, kMaxSearchDepth, 0,
      1024},
-    {"SoftLimitLetsOnlyTheFirstIterationRun", milliseconds(0), std::chrono::hours(1), false, kMaxIterations,
+    {"SoftLimitLetsOnlyTheFirstIterationRun", milliseconds(0), std::chrono::hours(1), false, kMaxSearchDepth,
      1, 12762},
     {"ClearedMeansNoLimit", milliseconds(0), milliseconds(0), true, 3, 3, 82680},
 };
@@ -250,13 +250,16 @@ class StopAtFirstReport : public SearchObserver {
 
 class StopInside : public ::testing::TestWithParam<NamedPosition> {};
 
+// Both searches: the depth levels' and the open-ended one.
 TEST_P(StopInside, TheSearchEndsAtTheNodeThatSawTheFlag) {
-  LimitedSearch search(GetParam().fen);
-  StopAtFirstReport observer(search.stop);
-  search.engine->SetObserver(&observer);
-  search.Run(Depth(8));
-  ASSERT_GT(observer.nodesAtStop, 0u);
-  EXPECT_EQ(search.engine->Nodes(), observer.nodesAtStop);
+  for (const int depth : {kMaxSearchDepth, kMaxIterations}) {
+    LimitedSearch search(GetParam().fen);
+    StopAtFirstReport observer(search.stop);
+    search.engine->SetObserver(&observer);
+    search.Run(Depth(depth));
+    ASSERT_GT(observer.nodesAtStop, 0u);
+    EXPECT_EQ(search.engine->Nodes(), observer.nodesAtStop) << "depth " << depth;
+  }
 }
 
 const NamedPosition kStopCases[] = {

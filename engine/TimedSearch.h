@@ -1,0 +1,56 @@
+#pragma once
+// The search for play against the clock and for open-ended analysis: iterative deepening with
+// aspiration windows, principal-variation search, a transposition table, null-move pruning,
+// late-move reductions, killer and history ordering, a check extension, and a capture search
+// that skips captures losing material by static exchange. It scores with the positional
+// evaluation and plays on the engine's own board (TEngine is its friend's board).
+//
+// Its working arrays are fixed members; only making or resizing the table allocates.
+
+#include <array>
+
+#include "SearchLimits.h"
+#include "TranspositionTable.h"
+#include "Types.h"
+
+namespace engine {
+
+class TEngine;
+
+class TimedSearch {
+ public:
+  explicit TimedSearch(TEngine& board);
+
+  /// Searches the board's position within the board's limits (set by TEngine::ChooseMove) and
+  /// records the finished iterations' results on the board, as the depth search does.
+  void Run();
+  TranspositionTable& Table() { return table_; }
+
+ private:
+  int Node(int alpha, int beta, int depth, bool pvNode, bool nullAllowed);
+  int Captures(int alpha, int beta);
+  int RootIteration(int depth, int previousScore);
+  bool IsDraw() const;
+  void ScoreMoves(Move tableMove);
+  void ScoreCaptures();
+  int StaticExchange(Move move) const;
+  void Reward(Move move, int depth);
+  void MakeNullMove();
+  void UndoNullMove();
+  void UpdateLine(Move move);
+  int Evaluate() const;
+
+  TEngine& board_;
+  TranspositionTable table_;
+  std::array<std::array<Move, 2>, kMaxPly> killers_{};
+  int history_[2][kBoardSize][kBoardSize] = {};
+  PositionKey keys_[kMaxPly] = {};
+  Move line_[kMaxPly][kMaxPly] = {};
+  int lineLength_[kMaxPly] = {};
+  // What a null move changed, per ply.
+  int nullEpSquare_[kMaxPly] = {};
+  int nullFifty_[kMaxPly] = {};
+  std::array<std::array<std::int8_t, kMaxPly>, kMaxPly> reductions_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The search for open-ended limits (a clock, a node budget, analysis): it finds what a strong
+// player finds within a modest node budget, scores mates by their distance, knows draws by
+// repetition, keeps to its node budget exactly, and leaves the depth levels' search untouched.
+
+#include <algorithm>
+#include <vector>
+
+#include "Support.h"
+
+namespace engine::testing {
+namespace {
+
+using engine::testing::PrintTo;
+
+/// An open-ended search of the position within a node budget (the timed search).
+SearchLimits Budget(std::uint64_t nodes) {
+  SearchLimits limits;
+  limits.depth = kMaxIterations;
+  limits.nodes = nodes;
+  limits.stopAtProvenMate = true;
+  return limits;
+}
+
+struct FindCase {
+  const char* name;
+  const char* fen;
+  std::uint64_t nodes;
+  const char* move;
+  int score;  // 0: any; otherwise the exact root score (a mate's distance)
+};
+
+class Finds : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(Finds, TheBestMoveWithinItsBudget) {
+  const FindCase& c = GetParam();
+  auto engine = NewEngine();
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(SetupOf(c.fen), Budget(c.nodes), stop);
+  EXPECT_EQ(MoveText(engine->CompletedMove()), c.move);
+  if (c.score != 0) {
+    EXPECT_EQ(engine->RootScore(), c.score);
+  }
+}
+
+const FindCase kFindCases[] = {
+    {"MateInOneByTheRook", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", 20000, "a1a8", kMateScore - 1},
+    {"MateInTwoThroughTheBackRank", "r5k1/5ppp/8/8/8/8/4RPPP/4R1K1 w - - 0 1", 100000, "e2e8",
+     kMateScore - 3},
+    {"MatedSideDelaysTheMate", "7k/8/5K2/6Q1/8/8/8/8 b - - 0 1", 50000, "h8h7", 0},
+    {"ForkWinsTheQueen", "r3k3/ppp2ppp/8/3q4/8/2N5/PPP2PPP/4K3 w - - 0 1", 200000, "c3d5", 0},
+};
+INSTANTIATE_TEST_SUITE_P(TimedSearch, Finds, ::testing::ValuesIn(kFindCases), RowName());
+
+TEST(TimedSearch, KeepsToItsNodeBudgetAndPlaysAFinishedIterationsMove) {
+  const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+  auto engine = NewEngine();
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(SetupOf(fen), Budget(30000), stop);
+  EXPECT_EQ(engine->Nodes(), 30000u);
+  EXPECT_GE(engine->CompletedDepth(), 3);
+  Move legal[TEngine::kMaxMovesPerPosition];
+  const int count = EngineAt(fen)->LegalMoves(legal);
+  EXPECT_NE(std::find(legal, legal + count, engine->CompletedMove()), legal + count);
+}
+
+// The side behind takes a repetition the game offers; the side ahead avoids it.
+TEST(TimedSearch, ScoresARepetitionOfTheGameAsADraw) {
+  constexpr const char* kKnightUp = "6k1/5ppp/8/8/8/2N5/P4PPP/6K1 w - - 0 1";
+  constexpr const char* kAfterKnightMove = "6k1/5ppp/8/3N4/8/8/P4PPP/6K1 b - - 1 1";
+  const PositionKey earlier[] = {EngineAt(kAfterKnightMove)->Key()};
+  Move legal[TEngine::kMaxMovesPerPosition];
+  const int count = EngineAt(kKnightUp)->LegalMoves(legal);
+  const Move* knightMove = std::find_if(legal, legal + count, [](Move m) { return MoveText(m) == "c3d5"; });
+  ASSERT_NE(knightMove, legal + count);
+
+  SearchLimits limits = Budget(50000);
+  limits.rootMoves = std::span<const Move>(knightMove, 1);
+  limits.earlierPositions = earlier;
+  auto engine = NewEngine();
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(SetupOf(kKnightUp), limits, stop);
+  EXPECT_EQ(engine->RootScore(), 0);
+
+  limits.rootMoves = {};
+  engine->ChooseMove(SetupOf(kKnightUp), limits, stop);
+  EXPECT_NE(MoveText(engine->CompletedMove()), "c3d5");
+  EXPECT_GT(engine->RootScore(), 200);
+}
+
+// An open-ended search on the same engine leaves the depth search's results as a fresh engine's.
+TEST(TimedSearch, LeavesTheDepthLevelsAsTheyWere) {
+  const char* const fen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+  auto engine = NewEngine();
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(SetupOf(fen), Budget(20000), stop);
+  engine->ChooseMove(SetupOf(fen), 4, stop);
+  const SearchOutcome fresh = SearchFresh(fen, 4);
+  EXPECT_EQ(SearchOutcome({MoveText(engine->ChosenMove()), engine->RootScore(), engine->Nodes()}), fresh);
+}
+
+}  // namespace
+}  // namespace engine::testing
