@@ -64,8 +64,9 @@ class TEngine {
   /// that reaches its node or time budget ends like a stopped one, so only the iterations
   /// that finished count: CompletedMove() is the move to play.
   /// Limits as deep as the depth levels' (kMaxSearchDepth at most) get the depth search above,
-  /// exactly as the levels play; deeper ones (a clock, a node budget, open-ended analysis) get
-  /// the timed search (TimedSearch), which remembers positions from one search to the next.
+  /// exactly as the levels play; deeper ones (a clock, a node budget, open-ended analysis) and
+  /// those with a rating get the timed search (TimedSearch), which remembers positions from
+  /// one search to the next.
   void ChooseMove(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop);
 
   /// The chosen move PV[0][0]. Kept between searches; unchanged by a search whose root has no

@@ -54,7 +54,7 @@ void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limit
   completedMove_ = Move{};
 
   CopyPosition(position);
-  if (limits.depth > kMaxSearchDepth) {
+  if (limits.depth > kMaxSearchDepth || limits.rating > 0) {
     timed_->Run();
     return;
   }

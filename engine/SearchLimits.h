@@ -68,6 +68,9 @@ struct SearchLimits {
   /// Positions that occurred earlier in the game, since its last capture or pawn move (the
   /// searched position itself not among them). Reaching one of them scores a draw.
   std::span<const PositionKey> earlierPositions;
+  /// Plays like a player of this rating (kMinRating..kMaxRating, see PlayingStrength.h) with
+  /// the timed search; 0: full strength.
+  int rating = 0;
 };
 
 /// The limits of a search for a time per move: iterations go on until `deadline` (which the

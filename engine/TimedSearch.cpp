@@ -61,10 +61,17 @@ TimedSearch::TimedSearch(TEngine& board) : board_(board), table_(kDefaultHashMeg
   }
 }
 
-int TimedSearch::Evaluate() const { return EvaluatePositionally(board_); }
+int TimedSearch::Evaluate() const {
+  const int score = EvaluatePositionally(board_);
+  if (traits_.misjudgement == 0) return score;
+  return std::clamp(score + Misjudgement(traits_, board_.Key()), -(kMateThreshold - 1), kMateThreshold - 1);
+}
 
 void TimedSearch::Run() {
   TEngine& b = board_;
+  traits_ = b.limits_.rating > 0 ? TraitsOfRating(b.limits_.rating) : StrengthTraits{};
+  if (b.limits_.rating != tableRating_) table_.Clear();
+  tableRating_ = b.limits_.rating;
   table_.NewSearch();
   for (auto& pair : killers_) pair = {};
   // History from the last search still orders well, but weaker.
@@ -73,7 +80,8 @@ void TimedSearch::Run() {
       for (int& value : from) value /= 8;
     }
   }
-  const int iterations = std::clamp(b.limits_.depth, kMinSearchDepth, kMaxIterations);
+  int iterations = std::clamp(b.limits_.depth, kMinSearchDepth, kMaxIterations);
+  if (traits_.horizon > 0) iterations = std::min(iterations, traits_.horizon);
   int score = 0;
   for (int d = 1; d <= iterations; ++d) {
     if (b.Stopped()) break;
@@ -192,6 +200,7 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
   int best = -kInfinity;
   Move bestMove;
   int legal = 0;
+  int overlooked = 0;
   for (int i = b.FirstMove[ply]; i < b.MoveEnd[ply]; ++i) {
     b.SelectMove(i);
     const Move move = b.MoveStack[i].move;
@@ -200,6 +209,12 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
       b.rootMove_ = move;
     }
     const bool quiet = !move.Has(Capture) && !move.Has(Promotion);
+    // A weaker player overlooks some captures below the root: the opponent's threats and his
+    // own follow-ups.
+    if (ply > 0 && !quiet && !inCheck && Overlooks(traits_, keys_[ply], move.value)) {
+      ++overlooked;
+      continue;
+    }
     if (!b.DoMove(move)) continue;
     const bool givesCheck = b.SideInCheck(b.Side);
     // Step 8. Near the leaves a quiet move cannot lift a hopeless score.
@@ -240,8 +255,9 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
     }
   }
 
-  // Step 10. No legal move: mate (the nearer, the worse) or stalemate.
-  if (legal == 0) return inCheck ? ply - kMateScore : 0;
+  // Step 10. No legal move: mate (the nearer, the worse) or stalemate; or, for a weaker
+  // player, only overlooked captures, which leave the position as it looks.
+  if (legal == 0) return inCheck ? ply - kMateScore : overlooked > 0 ? staticScore : 0;
   const Bound bound = best >= beta ? Bound::Lower : best > alphaAtStart ? Bound::Exact : Bound::Upper;
   table_.Store(keys_[ply], bestMove, ToTable(best, ply), depth, bound);
   return best;
@@ -269,9 +285,11 @@ int TimedSearch::Captures(int alpha, int beta) {
     b.GenerateCaptures();
   }
   ScoreCaptures();
+  const PositionKey key = traits_.missedCaptures > 0 ? b.Key() : 0;
   for (int i = b.FirstMove[ply]; i < b.MoveEnd[ply]; ++i) {
     b.SelectMove(i);
     const Move move = b.MoveStack[i].move;
+    if (!inCheck && traits_.missedCaptures > 0 && Overlooks(traits_, key, move.value)) continue;
     if (!inCheck && !move.Has(Promotion)) {
       // A capture that loses material, or cannot bring the score near alpha, is not tried.
       if (standPat + kExchangeValue[VictimOf(b, move)] + kDeltaMargin <= alpha) continue;

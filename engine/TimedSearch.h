@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "PlayingStrength.h"
 #include "SearchLimits.h"
 #include "TranspositionTable.h"
 #include "Types.h"
@@ -51,6 +52,10 @@ class TimedSearch {
   int nullEpSquare_[kMaxPly] = {};
   int nullFifty_[kMaxPly] = {};
   std::array<std::array<std::int8_t, kMaxPly>, kMaxPly> reductions_{};
+  // The faults of a limited strength (none at full strength), and the rating the table's
+  // entries were found at: a weaker player's findings are no use to a stronger one.
+  StrengthTraits traits_;
+  int tableRating_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "PlayingStrength.h"
 #include "Support.h"
 
 namespace engine::testing {
@@ -97,6 +98,62 @@ TEST(TimedSearch, LeavesTheDepthLevelsAsTheyWere) {
   const SearchOutcome fresh = SearchFresh(fen, 4);
   EXPECT_EQ(SearchOutcome({MoveText(engine->ChosenMove()), engine->RootScore(), engine->Nodes()}), fresh);
 }
+
+// ---- Limited strengths -----------------------------------------------------------------------------
+
+// Lower ratings look less far ahead and make more mistakes; the scale's ends hold outside it.
+TEST(PlayingStrength, WeakerRatingsHaveShorterHorizonsAndMoreFaults) {
+  StrengthTraits stronger = TraitsOfRating(kMaxRating);
+  EXPECT_EQ(stronger.missedCaptures, 0);
+  EXPECT_EQ(stronger.misjudgement, 0);
+  for (int rating = kMaxRating - 100; rating >= kMinRating; rating -= 100) {
+    const StrengthTraits traits = TraitsOfRating(rating);
+    EXPECT_LE(traits.horizon, stronger.horizon) << rating;
+    EXPECT_GE(traits.horizon, 1) << rating;
+    EXPECT_GE(traits.missedCaptures, stronger.missedCaptures) << rating;
+    EXPECT_GE(traits.misjudgement, stronger.misjudgement) << rating;
+    stronger = traits;
+  }
+  EXPECT_GT(TraitsOfRating(kMinRating).missedCaptures, TraitsOfRating(kMinRating + 400).missedCaptures);
+  EXPECT_EQ(TraitsOfRating(0).horizon, TraitsOfRating(kMinRating).horizon);
+  EXPECT_EQ(TraitsOfRating(9999).horizon, TraitsOfRating(kMaxRating).horizon);
+}
+
+struct RatedCase {
+  const char* name;
+  const char* fen;
+};
+
+class Rated : public ::testing::TestWithParam<RatedCase> {};
+
+// Every rating plays a legal move within its horizon, and no dice decide it: a fresh engine
+// plays the same.
+TEST_P(Rated, PlaysALegalMoveWithinItsHorizon) {
+  const RatedCase& c = GetParam();
+  Move legal[TEngine::kMaxMovesPerPosition];
+  const int count = EngineAt(c.fen)->LegalMoves(legal);
+  for (int rating = kMinRating; rating <= kMaxRating; rating += 200) {
+    SearchLimits limits = Budget(0);
+    limits.rating = rating;
+    auto engine = NewEngine();
+    const std::atomic<bool> stop{false};
+    engine->ChooseMove(SetupOf(c.fen), limits, stop);
+    EXPECT_EQ(engine->CompletedDepth(), TraitsOfRating(rating).horizon) << rating;
+    const Move chosen = engine->CompletedMove();
+    EXPECT_NE(std::find(legal, legal + count, chosen), legal + count) << rating;
+    auto again = NewEngine();
+    again->ChooseMove(SetupOf(c.fen), limits, stop);
+    EXPECT_EQ(again->CompletedMove(), chosen) << rating;
+  }
+}
+
+const RatedCase kRatedCases[] = {
+    {"Opening", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1"},
+    {"Middlegame", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"},
+    // Only captures are legal: an overlooked one must not leave the player without a move.
+    {"OnlyCapturesLegal", "7k/8/8/8/8/8/r7/Kr6 w - - 0 1"},
+};
+INSTANTIATE_TEST_SUITE_P(TimedSearch, Rated, ::testing::ValuesIn(kRatedCases), RowName());
 
 }  // namespace
 }  // namespace engine::testing
