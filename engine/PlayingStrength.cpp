@@ -7,17 +7,18 @@ namespace engine {
 
 namespace {
 
-// One row per two hundred points from kMinRating; the last row is the full search to depth 8
-// without faults, which is still far below the unlimited timed search.
+// One row per two hundred points from kMinRating. The top row is the timed search itself (no
+// horizon but the clock's); below it a step looks one ply less far or makes more mistakes,
+// matched in matches so that each step scores about three to one against the one below.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
-    {1, 400, 150},  // 600
-    {1, 250, 100},  // 800
-    {2, 150, 70},   // 1000
-    {3, 100, 50},   // 1200
-    {4, 60, 35},    // 1400
-    {5, 30, 20},    // 1600
-    {6, 10, 10},    // 1800
-    {8, 0, 0},      // 2000
+    {2, 200, 100},  // 600
+    {3, 100, 60},   // 800
+    {4, 60, 40},    // 1000
+    {5, 60, 40},    // 1200
+    {5, 10, 10},    // 1400
+    {6, 10, 10},    // 1600
+    {7, 0, 0},      // 1800
+    {0, 0, 0},      // 2000
 }};
 constexpr int kStep = 200;
 static_assert(kMinRating + kStep * (static_cast<int>(kSteps.size()) - 1) == kMaxRating);
@@ -40,7 +41,7 @@ StrengthTraits TraitsOfRating(int rating) {
   const StrengthTraits& low = kSteps[static_cast<std::size_t>(row)];
   const StrengthTraits& high = kSteps[static_cast<std::size_t>(row) + 1];
   const auto between = [part](int a, int b) { return a + (b - a) * part / kStep; };
-  // The horizon steps up at the middle of a row, the faults fade evenly.
+  // The horizon steps up at the middle of a row (none is the farthest), the faults fade evenly.
   return {part * 2 >= kStep ? high.horizon : low.horizon, between(low.missedCaptures, high.missedCaptures),
           between(low.misjudgement, high.misjudgement)};
 }

@@ -12,9 +12,8 @@ namespace uci {
 
 namespace {
 
-// Ratings of the depth levels 1 to 5, Principiante to Mestre: Mestre as measured in matches,
-// the others a step of two hundred apart.
-constexpr std::array<int, 5> kLevelRatings = {1000, 1200, 1400, 1600, 1800};
+// The skill levels map onto the five depth levels, Principiante to Mestre.
+constexpr int kDepthLevels = 5;
 constexpr int kMaxSkill = 20;
 
 std::string Join(std::vector<std::string>::const_iterator first,
@@ -39,7 +38,7 @@ struct Spin {
 
 }  // namespace
 
-EngineOptions::EngineOptions() : elo_(kLevelRatings.back()), skill_(kMaxSkill) {}
+EngineOptions::EngineOptions() : elo_(engine::kMaxRating), skill_(kMaxSkill) {}
 
 std::vector<std::string> EngineOptions::Declarations() const {
   const auto spin = [](const std::string& name, int value, int low, int high) {
@@ -49,8 +48,9 @@ std::vector<std::string> EngineOptions::Declarations() const {
   return {spin("SearchDepth", kDefaultSearchDepth, engine::kMinSearchDepth, engine::kMaxSearchDepth),
           "option name Ponder type check default false",
           "option name UCI_LimitStrength type check default false",
-          spin("UCI_Elo", kLevelRatings.back(), kLevelRatings.front(), kLevelRatings.back()),
-          spin("Skill Level", kMaxSkill, 0, kMaxSkill)};
+          spin("UCI_Elo", engine::kMaxRating, engine::kMinRating, engine::kMaxRating),
+          spin("Skill Level", kMaxSkill, 0, kMaxSkill),
+          spin("Hash", engine::kDefaultHashMegabytes, engine::kMinHashMegabytes, engine::kMaxHashMegabytes)};
 }
 
 std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& words) {
@@ -69,8 +69,9 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
   }
   std::optional<Spin> spin;
   if (key == "searchdepth") spin = Spin{&searchDepth_, engine::kMinSearchDepth, engine::kMaxSearchDepth};
-  if (key == "uci_elo") spin = Spin{&elo_, kLevelRatings.front(), kLevelRatings.back()};
+  if (key == "uci_elo") spin = Spin{&elo_, engine::kMinRating, engine::kMaxRating};
   if (key == "skill level") spin = Spin{&skill_, 0, kMaxSkill};
+  if (key == "hash") spin = Spin{&hashMegabytes_, engine::kMinHashMegabytes, engine::kMaxHashMegabytes};
   if (!spin) return {"setoption refused: unknown option '" + name + "'"};
   const std::optional<int> number = ParseInt(value);
   if (!number) return {"setoption refused: " + name + " needs a whole number"};
@@ -81,18 +82,8 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
 }
 
 int EngineOptions::StrengthDepth() const {
-  int depth = 0;
-  if (limitStrength_) {
-    // The strongest level whose rating the wanted one reaches (the first level at the least).
-    const auto above = std::upper_bound(kLevelRatings.begin(), kLevelRatings.end(), elo_);
-    depth = std::max(1, static_cast<int>(above - kLevelRatings.begin()));
-  }
-  if (skill_ < kMaxSkill) {
-    // Skill 0 to 19 in five equal steps, one level each.
-    const int level = 1 + skill_ * static_cast<int>(kLevelRatings.size()) / kMaxSkill;
-    depth = depth == 0 ? level : std::min(depth, level);
-  }
-  return depth;
+  // Skill 0 to 19 in five equal steps, one level each.
+  return skill_ < kMaxSkill ? 1 + skill_ * kDepthLevels / kMaxSkill : 0;
 }
 
 }  // namespace uci

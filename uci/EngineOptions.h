@@ -1,11 +1,14 @@
 #pragma once
 // The options a GUI may set: the depth of a plain "go", pondering (the GUI's to decide; the
-// engine ponders whenever asked), and the playing strength, given either as a rating or as a
-// skill level and mapped onto the program's five depth levels.
+// engine ponders whenever asked), the size of the timed search's table, and the playing
+// strength, given either as a rating (played by the timed search at that rating) or as a skill
+// level (mapped onto the program's five depth levels).
 
 #include <string>
 #include <vector>
 
+#include "PlayingStrength.h"
+#include "TranspositionTable.h"
 #include "Types.h"
 
 namespace uci {
@@ -24,14 +27,19 @@ class EngineOptions {
 
   /// Iterations of a "go" without any limit.
   int SearchDepth() const { return searchDepth_; }
-  /// The deepest iteration the strength settings allow (0: no cap, full strength).
+  /// The deepest iteration the skill level allows (0: no cap, full strength).
   int StrengthDepth() const;
+  /// The rating to play at (0: full strength): UCI_Elo while UCI_LimitStrength is on.
+  int Rating() const { return limitStrength_ ? elo_ : 0; }
+  /// Megabytes of the timed search's table.
+  int HashMegabytes() const { return hashMegabytes_; }
 
  private:
   int searchDepth_ = kDefaultSearchDepth;
   bool limitStrength_ = false;
   int elo_;
   int skill_;
+  int hashMegabytes_ = engine::kDefaultHashMegabytes;
 };
 
 }  // namespace uci

@@ -93,6 +93,7 @@ void UciSession::Execute(const std::vector<std::string>& words) {
     HandleUci();
   } else if (command == "ucinewgame") {
     engine_ = std::make_unique<engine::TEngine>();  // forget the kept line, as a new engine would
+    engine_->SetHashSize(options_.HashMegabytes());
   } else if (command == "position") {
     HandlePosition(words);
   } else if (command == "go") {
@@ -125,7 +126,10 @@ void UciSession::HandlePosition(const std::vector<std::string>& words) {
 }
 
 void UciSession::HandleSetOption(const std::vector<std::string>& words) {
+  const int hash = options_.HashMegabytes();
   for (const std::string& text : options_.Set(words)) Inform(text);
+  // Options are set between searches only (a busy session keeps the command for later).
+  if (options_.HashMegabytes() != hash) engine_->SetHashSize(options_.HashMegabytes());
 }
 
 void UciSession::HandleGo(const std::vector<std::string>& words) {
@@ -173,6 +177,7 @@ void UciSession::PlanSearch(const GoRequest& go) {
   if (go.mate && !go.depth) depth = 2 * *go.mate - 1;
   if (options_.StrengthDepth() > 0) depth = std::min(depth, options_.StrengthDepth());
   limits.depth = depth;
+  limits.rating = options_.Rating();
   limits.nodes = go.nodes.value_or(0);
   limits.mateInMoves = go.mate.value_or(0);
   limits.stopAtProvenMate = true;

@@ -74,6 +74,24 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   EXPECT_GT(observer.reports, 0);
 }
 
+// The open-ended search above is the timed search; at a limited strength it allocates nothing
+// either, and a table resized between searches is allocated then, not while searching.
+TEST(Allocation, ARatedSearchAfterAResizedTableAllocatesNothing) {
+  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  auto engine = NewEngine();
+  engine->SetHashSize(2);
+  SearchLimits limits;
+  limits.depth = kMaxIterations;
+  limits.rating = 1000;
+  const std::atomic<bool> stop{false};
+  allocations = 0;
+  counting = true;
+  engine->ChooseMove(setup, limits, stop);
+  counting = false;
+  EXPECT_EQ(allocations, 0);
+  EXPECT_GT(engine->CompletedDepth(), 0);
+}
+
 TEST(Allocation, TheCounterSeesAnAllocation) {
   allocations = 0;
   counting = true;

@@ -101,22 +101,25 @@ TEST(TimedSearch, LeavesTheDepthLevelsAsTheyWere) {
 
 // ---- Limited strengths -----------------------------------------------------------------------------
 
-// Lower ratings look less far ahead and make more mistakes; the scale's ends hold outside it.
+// Lower ratings look less far ahead and make more mistakes; the top of the scale is the timed
+// search itself, and the scale's ends hold outside it.
 TEST(PlayingStrength, WeakerRatingsHaveShorterHorizonsAndMoreFaults) {
-  StrengthTraits stronger = TraitsOfRating(kMaxRating);
-  EXPECT_EQ(stronger.missedCaptures, 0);
-  EXPECT_EQ(stronger.misjudgement, 0);
-  for (int rating = kMaxRating - 100; rating >= kMinRating; rating -= 100) {
+  const StrengthTraits full = TraitsOfRating(kMaxRating);
+  EXPECT_EQ(full.horizon, 0);  // none but the clock's
+  EXPECT_EQ(full.missedCaptures, 0);
+  EXPECT_EQ(full.misjudgement, 0);
+  StrengthTraits stronger = TraitsOfRating(kMaxRating - 100);
+  for (int rating = kMaxRating - 200; rating >= kMinRating; rating -= 100) {
     const StrengthTraits traits = TraitsOfRating(rating);
-    EXPECT_LE(traits.horizon, stronger.horizon) << rating;
     EXPECT_GE(traits.horizon, 1) << rating;
+    EXPECT_TRUE(stronger.horizon == 0 || traits.horizon <= stronger.horizon) << rating;
     EXPECT_GE(traits.missedCaptures, stronger.missedCaptures) << rating;
     EXPECT_GE(traits.misjudgement, stronger.misjudgement) << rating;
     stronger = traits;
   }
   EXPECT_GT(TraitsOfRating(kMinRating).missedCaptures, TraitsOfRating(kMinRating + 400).missedCaptures);
   EXPECT_EQ(TraitsOfRating(0).horizon, TraitsOfRating(kMinRating).horizon);
-  EXPECT_EQ(TraitsOfRating(9999).horizon, TraitsOfRating(kMaxRating).horizon);
+  EXPECT_EQ(TraitsOfRating(9999).horizon, 0);
 }
 
 struct RatedCase {
@@ -126,13 +129,13 @@ struct RatedCase {
 
 class Rated : public ::testing::TestWithParam<RatedCase> {};
 
-// Every rating plays a legal move within its horizon, and no dice decide it: a fresh engine
-// plays the same.
+// Every rating below the top plays a legal move within its horizon, and no dice decide it: a
+// fresh engine plays the same.
 TEST_P(Rated, PlaysALegalMoveWithinItsHorizon) {
   const RatedCase& c = GetParam();
   Move legal[TEngine::kMaxMovesPerPosition];
   const int count = EngineAt(c.fen)->LegalMoves(legal);
-  for (int rating = kMinRating; rating <= kMaxRating; rating += 200) {
+  for (int rating = kMinRating; rating < kMaxRating; rating += 200) {
     SearchLimits limits = Budget(0);
     limits.rating = rating;
     auto engine = NewEngine();
