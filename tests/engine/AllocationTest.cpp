@@ -23,6 +23,16 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace engine::testing {
 namespace {
 
+/// The allocations the searching thread makes during one search.
+long AllocationsOf(TEngine& engine, const rules::Setup& setup, const SearchLimits& limits) {
+  const std::atomic<bool> stop{false};
+  allocations = 0;
+  counting = true;
+  engine.ChooseMove(setup, limits, stop);
+  counting = false;
+  return allocations;
+}
+
 class CountingObserver : public SearchObserver {
  public:
   void IterationDone(const IterationInfo& info) override { lastDepth = info.depth; }
@@ -64,12 +74,7 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   limits.stopAtProvenMate = true;
   limits.rootMoves = std::span<const Move>(legal, static_cast<std::size_t>(count / 2));
   limits.earlierPositions = earlier;
-  const std::atomic<bool> stop{false};
-  allocations = 0;
-  counting = true;
-  engine->ChooseMove(setup, limits, stop);
-  counting = false;
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(AllocationsOf(*engine, setup, limits), 0);
   EXPECT_GE(observer.lastDepth, 3);
   EXPECT_GT(observer.reports, 0);
 }
@@ -83,12 +88,7 @@ TEST(Allocation, ARatedSearchAfterAResizedTableAllocatesNothing) {
   SearchLimits limits;
   limits.depth = kMaxIterations;
   limits.rating = 1000;
-  const std::atomic<bool> stop{false};
-  allocations = 0;
-  counting = true;
-  engine->ChooseMove(setup, limits, stop);
-  counting = false;
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(AllocationsOf(*engine, setup, limits), 0);
   EXPECT_GT(engine->CompletedDepth(), 0);
 }
 
