@@ -8,17 +8,17 @@ namespace engine {
 namespace {
 
 // One row per two hundred points from kMinRating. The top row is the timed search itself (no
-// horizon but the clock's); below it a step looks one ply less far or makes more mistakes,
-// matched in matches so that each step scores about three to one against the one below.
+// horizon but the clock's). Matches showed overlooked captures to cost far more than a shorter
+// horizon (one in a hundred costs about three hundred points), so the steps lean on them.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
-    {2, 200, 100},  // 600
-    {3, 100, 60},   // 800
-    {4, 60, 40},    // 1000
-    {5, 60, 40},    // 1200
-    {5, 10, 10},    // 1400
-    {6, 10, 10},    // 1600
-    {7, 0, 0},      // 1800
-    {0, 0, 0},      // 2000
+    {2, 750, 60},  // 600
+    {3, 580, 40},  // 800
+    {4, 440, 30},  // 1000
+    {5, 320, 20},  // 1200
+    {6, 220, 15},  // 1400
+    {7, 120, 10},  // 1600
+    {8, 40, 5},    // 1800
+    {0, 0, 0},     // 2000
 }};
 constexpr int kStep = 200;
 static_assert(kMinRating + kStep * (static_cast<int>(kSteps.size()) - 1) == kMaxRating);
@@ -47,7 +47,7 @@ StrengthTraits TraitsOfRating(int rating) {
 }
 
 bool Overlooks(const StrengthTraits& traits, std::uint64_t key, std::uint32_t move) {
-  return traits.missedCaptures > 0 && static_cast<int>(Mixed(key, move) % 1000) < traits.missedCaptures;
+  return traits.missedCaptures > 0 && static_cast<int>(Mixed(key, move) % 10000) < traits.missedCaptures;
 }
 
 int Misjudgement(const StrengthTraits& traits, std::uint64_t key) {

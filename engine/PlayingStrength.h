@@ -14,7 +14,7 @@ inline constexpr int kMaxRating = 2000;
 
 struct StrengthTraits {
   int horizon = 0;         // deepening iterations (0: as many as the limits allow)
-  int missedCaptures = 0;  // in thousandths of the captures met in the search
+  int missedCaptures = 0;  // in ten-thousandths of the captures met in the search
   int misjudgement = 0;    // the largest error added to a position's score, in centipawns
 };
 
