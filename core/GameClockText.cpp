@@ -66,4 +66,32 @@ std::string TimeControlText(const TimeControl& control) {
   return text;
 }
 
+std::optional<TimeControl> ReadTimeControlText(std::string_view text, Milliseconds shortestBase) {
+  constexpr long long kMostMoves = 1000;
+  constexpr long long kMostSeconds = 7 * 24 * 3600;  // a week
+  TimeControl control;
+  do {
+    if (!control.Periods.empty() && !TakeChar(text, ':')) return std::nullopt;
+    std::optional<long long> first = TakeNumber(text, 7);
+    Period period;
+    if (first && TakeChar(text, '/')) {
+      if (*first < 1 || *first > kMostMoves) return std::nullopt;
+      period.Moves = static_cast<int>(*first);
+      first = TakeNumber(text, 7);
+    }
+    if (!first || *first > kMostSeconds || Milliseconds{*first * kMsPerSecond} < shortestBase)
+      return std::nullopt;
+    period.Base = Milliseconds{*first * kMsPerSecond};
+    if (TakeChar(text, '+')) {
+      const std::optional<long long> increment = TakeNumber(text, 7);
+      if (!increment || *increment > kMostSeconds) return std::nullopt;
+      period.Increment = Milliseconds{*increment * kMsPerSecond};
+    }
+    // Only the last period may last the rest of the game.
+    if (!control.Periods.empty() && control.Periods.back().Moves == 0) return std::nullopt;
+    control.Periods.push_back(period);
+  } while (!text.empty());
+  return control;
+}
+
 }  // namespace chessclock

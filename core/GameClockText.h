@@ -18,5 +18,8 @@ std::optional<Milliseconds> ReadClockText(std::string_view text);
 
 /// The periods joined by ":"; an increment of zero is left out ("1800", "40/5400").
 std::string TimeControlText(const TimeControl& control);
+/// The periods of such a text; none for a text that is not one, or one whose base is shorter
+/// than `shortestBase` or whose moves or times are out of all reason.
+std::optional<TimeControl> ReadTimeControlText(std::string_view text, Milliseconds shortestBase);
 
 }  // namespace chessclock

@@ -121,6 +121,15 @@ TEST(ClockText, WritesTheTimeControlAsGameFilesDo) {
   EXPECT_EQ(chessclock::TimeControlText(chessclock::SuddenDeath(7200s, 0s, 40)), "40/7200");
 }
 
+TEST(ClockText, ReadsBackTheTimeControlsItWritesAndRefusesOthers) {
+  for (const chessclock::TimeControl& control :
+       {chessclock::SuddenDeath(300s, 5s), chessclock::SuddenDeath(10s, 0s), chessclock::Classical(),
+        chessclock::SuddenDeath(7200s, 0s, 40)})
+    EXPECT_EQ(chessclock::ReadTimeControlText(chessclock::TimeControlText(control), 10s), control);
+  for (const char* bad : {"", "9", "300+", "0/300", "300:40/60", "40/5400+30:", "abc", "99999999", "300 "})
+    EXPECT_EQ(chessclock::ReadTimeControlText(bad, 10s), std::nullopt) << bad;
+}
+
 struct MateCase {
   const char* name;
   const char* placement;  // FEN piece placement
