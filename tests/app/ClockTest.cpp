@@ -129,6 +129,21 @@ TEST_F(ClockTest, PausedClocksStandStillAndTheBoardRefusesMoves) {
   EXPECT_EQ(Window->MoveClocks(), (std::vector<std::optional<std::chrono::milliseconds>>{57s}));
 }
 
+TEST_F(ClockTest, TheComputerAnswersOnItsClock) {
+  PlayOn(chessclock::SuddenDeath(1min, 1s), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  Drag(Square::E2, Square::E4);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 2; }, kWaitMs));
+  EXPECT_EQ(Window->ClockLeft(false), 61s) << "its increment, and no time passed on the clocks";
+  EXPECT_TRUE(Window->RelogioBrancas1->Running());
+}
+
+TEST_F(KeptSettingsTest, RemembersTheTimeControl) {
+  Window->SetTimeControl(chessclock::Classical());
+  BuildWindow();
+  EXPECT_EQ(Window->TimeControl(), chessclock::Classical());
+  EXPECT_EQ(Window->ClockLeft(true), 90min);
+}
+
 TEST(ClockDisplay, ShowsTenthsOnlyUnderTenSeconds) {
   EXPECT_EQ(ClockDisplayText(5400s), QStringLiteral("1:30:00"));
   EXPECT_EQ(ClockDisplayText(291999ms), QStringLiteral("4:51"));
