@@ -33,6 +33,7 @@ TClockView::TClockView(const QString& side, QWidget* parent) : QLabel(parent), s
   setAlignment(Qt::AlignCenter);
   setStyleSheet(StyleOf(false, false));
   setAccessibleName(side_);
+  setToolTip(side_);
 }
 
 void TClockView::Show(std::chrono::milliseconds left, bool running) {

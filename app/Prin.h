@@ -376,6 +376,7 @@ class TfrmPrin : public QMainWindow {
   chessclock::TimeControl timeControl_;
   chessclock::TimeControl gameControl_;
   std::vector<chessclock::ClockState> clockHistory_;
+  std::size_t clockStart_ = 0;  // the half-move at which the clocks started
   std::vector<std::optional<std::chrono::milliseconds>> fileClocks_;
   std::uint64_t clockSerial_ = 0;  // the board's game serial the clocks belong to
   QTimer* clockTimer_ = nullptr;   // runs only while a clock runs

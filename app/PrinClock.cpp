@@ -101,7 +101,8 @@ void TfrmPrin::StartClocks() {
   clockSerial_ = ChessBrd1->GameSerial();
   gameControl_ = timeControl_;
   clock_->Reset(gameControl_);
-  clockHistory_.assign(static_cast<std::size_t>(ShownHalfMove()) + 1, clock_->State());
+  clockStart_ = static_cast<std::size_t>(ShownHalfMove());
+  clockHistory_.assign(clockStart_ + 1, clock_->State());
   fileClocks_.clear();
   ending_ = Ending::None;
   endResult_ = "*";
@@ -115,7 +116,10 @@ void TfrmPrin::StartClocks() {
 void TfrmPrin::SetTimeControl(const chessclock::TimeControl& control) {
   timeControl_ = control;
   // A game under way keeps its clocks; one without a move yet is played on the new ones.
-  if (pgn::RecordedGame(*ChessBrd1).Moves.empty() && ending_ == Ending::None) StartClocks();
+  if (pgn::RecordedGame(*ChessBrd1).Moves.empty() && ending_ == Ending::None)
+    StartClocks();
+  else
+    SetStatus(tr("O relógio vale a partir do próximo jogo."));
 }
 
 Milliseconds TfrmPrin::ClockLeft(bool white) const { return clock_->Left(white); }
@@ -293,11 +297,16 @@ void TfrmPrin::Relogios1Click() {
 
 std::vector<std::optional<Milliseconds>> TfrmPrin::MoveClocks() const {
   std::vector<std::optional<Milliseconds>> clocks;
-  if (gameControl_.None()) return clocks;
-  // The half-move from point i is white's when i is even; a game begun by black starts at 1.
-  const std::size_t first = ChessBrd1->HistoryEntry(1, true) == nullptr ? 1 : 0;
-  for (std::size_t i = first + 1; i < clockHistory_.size(); ++i)
-    clocks.push_back((i % 2 == 1 ? clockHistory_[i].White : clockHistory_[i].Black).Left);
+  if (gameControl_.None() && fileClocks_.empty()) return clocks;
+  // Half-move i is made from point i - 1: white's when i is odd; a game begun by black has no
+  // half-move 1. Those played before the clocks started keep what a game file said of them.
+  const std::size_t first = ChessBrd1->HistoryEntry(1, true) == nullptr ? 2 : 1;
+  for (std::size_t i = first; i < clockHistory_.size(); ++i) {
+    if (i > clockStart_)
+      clocks.push_back((i % 2 == 1 ? clockHistory_[i].White : clockHistory_[i].Black).Left);
+    else
+      clocks.push_back(i - 1 < fileClocks_.size() ? fileClocks_[i - 1] : std::nullopt);
+  }
   return clocks;
 }
 

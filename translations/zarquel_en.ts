@@ -874,6 +874,10 @@
         <source>Lance desfeito!</source>
         <translation>Move taken back!</translation>
     </message>
+    <message>
+        <source>O relógio vale a partir do próximo jogo.</source>
+        <translation>The clock applies from the next game.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

@@ -137,6 +137,18 @@ TEST_F(ClockTest, TheComputerAnswersOnItsClock) {
   EXPECT_TRUE(Window->RelogioBrancas1->Running());
 }
 
+TEST_F(ClockTest, AGameFilesClocksShowWhenSteppingThroughItAndAreKeptForTheFile) {
+  TwoPlayers();
+  PlayOn({}, "1. e4 e5 2. Nf3 *");
+  const std::vector<std::optional<std::chrono::milliseconds>> file{290s, 295s, std::nullopt};
+  Window->ShowMoveClocks(file);
+  EXPECT_TRUE(Window->RelogioBrancas1->isVisible());
+  EXPECT_EQ(Window->MoveClocks(), file);
+  Window->btVoltar->click();
+  EXPECT_EQ(Window->RelogioBrancas1->text(), QStringLiteral("4:50"));
+  EXPECT_EQ(Window->RelogioPretas1->text(), QStringLiteral("4:55"));
+}
+
 TEST_F(KeptSettingsTest, RemembersTheTimeControl) {
   Window->SetTimeControl(chessclock::Classical());
   BuildWindow();
