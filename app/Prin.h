@@ -15,11 +15,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "GameClock.h"
 #include "LocalizedSan.h"
 #include "PrinServices.h"
 #include "Square.h"
@@ -31,6 +34,8 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTextEdit;
+class QTimer;
+class TClockView;
 class TChessBrd;
 class TObject;
 class TPanel;
@@ -138,6 +143,25 @@ class TfrmPrin : public QMainWindow {
   void Situacao1Click();
   void TelaCheia1Click();
 
+  // ---- Clocks and the endings of a game (PrinClock.cpp) --------------------------------------
+  void Relogio1Click();
+  void Pausar1Click();
+  void DesfazerLance1Click();
+  void Abandonar1Click();
+  void ProporEmpate1Click();
+  void Relogios1Click();
+  /// The time control of the games to come, and of the game on the board while it has no move.
+  const chessclock::TimeControl& TimeControl() const { return timeControl_; }
+  void SetTimeControl(const chessclock::TimeControl& control);
+  /// The time left on a side's clock now.
+  std::chrono::milliseconds ClockLeft(bool white) const;
+  /// For the game file: the time left to the side that made each half-move of the game, just
+  /// after it, from the game's first move; empty in a game without clocks.
+  std::vector<std::optional<std::chrono::milliseconds>> MoveClocks() const;
+  /// The clocks a game file gives its half-moves, from its first move (none where it gives
+  /// none): shown while stepping through the game on the board, until another begins.
+  void ShowMoveClocks(const std::vector<std::optional<std::chrono::milliseconds>>& clocks);
+
   // ---- Controls -----------------------------------------------------------------------------
   TPanel* Painel1;
   TPanel* Frente2;
@@ -152,13 +176,15 @@ class TfrmPrin : public QMainWindow {
   QLabel* Abertura1;  // the name of the opening the game has reached
   TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
-  TPanel* Panel1;         // the status line: its caption is the status text
-  QTextEdit* RichEdit1;   // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;       // hidden: when the game started (clock text)
-  QLineEdit* Edit2;       // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;       // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;  // hidden: the game file's text
-  TfrmSobre* frmSobre;    // the about window, hidden until shown
+  TPanel* Panel1;               // the status line: its caption is the status text
+  QTextEdit* RichEdit1;         // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;             // hidden: when the game started (clock text)
+  QLineEdit* Edit2;             // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;             // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;        // hidden: the game file's text
+  TfrmSobre* frmSobre;          // the about window, hidden until shown
+  TClockView* RelogioBrancas1;  // the clocks, shown beside the board in a game on them
+  TClockView* RelogioPretas1;
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -221,6 +247,14 @@ class TfrmPrin : public QMainWindow {
   QAction* Desenvolvimento1;
   QAction* Situacao1;
   QAction* TelaCheia1 = nullptr;
+  // The clocks and the endings of a game.
+  QAction* Relogio1;
+  QAction* Pausar1;
+  QAction* DesfazerLance1;
+  QMenu* FimdeJogo1;
+  QAction* Abandonar1;
+  QAction* ProporEmpate1;
+  QAction* Relogios1;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -297,6 +331,25 @@ class TfrmPrin : public QMainWindow {
   /// Keeps one switch's mark at once, before the window goes.
   void SaveSwitch(const QAction* item) const;
 
+  // The clocks and the endings of a game (PrinClock.cpp).
+  enum class Ending : std::uint8_t { None, Flag, Resigned, DrawAgreed };
+  void createClockItems();
+  /// The clocks of the board's game afresh: full time for both, the first one running.
+  void StartClocks();
+  /// After a move on the board: the mover's clock stops and takes its increment.
+  void ClockAfterMove();
+  /// Runs the clock of the side to move while the game goes on, on a clock and not paused.
+  void RunClocks();
+  /// The clocks of the position shown; a game begun meanwhile gets its clocks first.
+  void ShowClocks();
+  void ClockTick();
+  void FlagFall(bool white);
+  /// Ends the game off the board: the result kept for the game file, the status, the sound.
+  void EndGame(Ending ending, const char* result, const QString& status, const QString& sound);
+  bool ClocksShown() const;
+  /// The tags of a game played on a clock or ended off the board.
+  void AddClockTags(pgn::Game& game) const;
+
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
   /// caption, noGame is the error when it holds none.
@@ -317,4 +370,17 @@ class TfrmPrin : public QMainWindow {
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved
+  // The clocks: the control chosen, the one the board's game is played on, and the clocks
+  // after each half-move of it (index: half-moves from the first point, as ShownHalfMove).
+  std::unique_ptr<chessclock::GameClock> clock_;
+  chessclock::TimeControl timeControl_;
+  chessclock::TimeControl gameControl_;
+  std::vector<chessclock::ClockState> clockHistory_;
+  std::size_t clockStart_ = 0;  // the half-move at which the clocks started
+  std::vector<std::optional<std::chrono::milliseconds>> fileClocks_;
+  std::uint64_t clockSerial_ = 0;  // the board's game serial the clocks belong to
+  QTimer* clockTimer_ = nullptr;   // runs only while a clock runs
+  Ending ending_ = Ending::None;
+  const char* endResult_ = "*";
+  std::optional<int> computerScore_;  // the computer's last evaluation, from its side
 };

@@ -36,6 +36,7 @@ int TfrmPrin::ShownHalfMove() const {
 void TfrmPrin::MarkCurrentMove() {
   movelist::MarkLine(*ListBox1, ShownHalfMove() - 1, tr("Lance atual"));
   ShowPointInWords();
+  ShowClocks();
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
@@ -110,6 +111,7 @@ void TfrmPrin::ListBox1Click() {
 // ---- The board's events (each overwrites the status, so the last one of a move stands) -------
 
 void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
+  ClockAfterMove();
   RefreshMoveList();
   SetStatus(tr("Jogo em andamento!"));
 }
@@ -133,6 +135,7 @@ void TfrmPrin::ChessBrd1Check(TObject*, Square, Square) {
 void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
   services_.Sound->Play(QStringLiteral("mate.wav"));
   SetStatus(tr("Xeque Mate! Tempo: %1 hs").arg(MeasureGame()));
+  RunClocks();  // the game is over: the clocks stop
 }
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
@@ -140,6 +143,7 @@ void TfrmPrin::ChessBrd1Draw(TObject*) {
   const QString time = MeasureGame();
   SetStatus(ChessBrd1->IsFiftyMoveDraw() ? tr("Empate pela regra dos 50 lances! - Tempo: %1 hs").arg(time)
                                          : tr("Jogo empatado! - Tempo: %1 hs").arg(time));
+  RunClocks();
 }
 
 void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(tr("Lance ilegal!")); }

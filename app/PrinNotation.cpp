@@ -134,7 +134,7 @@ bool TfrmPrin::PlayTypedMove(const QString& text) {
   }
   // Only a legal move on a human's turn changes the game; it goes the way a dropped piece goes.
   if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() ||
-      ChessBrd1->GameOver() ||
+      ChessBrd1->GameOver() || ChessBrd1->Held() ||
       !ChessBrd1->PlayerMove(reading.Move.From, reading.Move.To, reading.Move.Promotion)) {
     SetStatus(tr("Lance ilegal!"));
     return false;

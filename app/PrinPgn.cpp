@@ -159,6 +159,7 @@ pgn::Game TfrmPrin::GameToSave() const {
     pgn::SetTag(game.Tags, "ECO", opening->Eco);
     pgn::SetTag(game.Tags, "Opening", opening->Name);
   }
+  AddClockTags(game);
   return game;
 }
 

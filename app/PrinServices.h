@@ -4,6 +4,7 @@
 // window.
 
 #include <QDateTime>
+#include <chrono>
 #include <functional>
 
 class QSettings;
@@ -18,6 +19,10 @@ struct TPrinServices {
   TErrorBox* Errors = nullptr;   // the application's error handler; required
   /// The current date and time, read for the game's clock.
   std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+  /// A steady time that never goes back, read for the chess clocks.
+  std::function<std::chrono::steady_clock::time_point()> Ticks = [] {
+    return std::chrono::steady_clock::now();
+  };
   TFileDialog* OpenDialog1 = nullptr;    // asks for the game file to open; required
   TFileDialog* SaveDialog1 = nullptr;    // asks for the name to save the game under; required
   TPrinter* Printer = nullptr;           // the current printer and its setup dialog; required

@@ -10,8 +10,10 @@
 
 #include "ChessBrd.h"
 #include "FileDialogs.h"
+#include "GameClockText.h"
 #include "Prin.h"
 #include "Settings.h"
+#include "TimeControlDialog.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ const QString kEngineName = QStringLiteral("Engine/Name");
 const QString kEngineStrength = QStringLiteral("Engine/Strength");
 const QString kEngineMoveTime = QStringLiteral("Engine/MoveTime");
 constexpr int kStrongest = 100000;  // far beyond any program's Elo
+// The time control, as game files write it; empty for games without clocks.
+const QString kTimeControl = QStringLiteral("Clock/TimeControl");
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -40,7 +44,8 @@ RememberedItems Remembered(const TfrmPrin& w) {
       {w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1,
        w.NotacaoCoordenadas1, w.NotacaoAlgebrica1, w.NotacaoFiguras1, w.NotacaoInglesa1},
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
-       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1}};
+       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1,
+       w.Relogios1}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -74,6 +79,9 @@ void TfrmPrin::RestoreSettings() {
   engine.MoveTime =
       settings::Number(store, kEngineMoveTime, 1, TChessBrd::kMaxMoveTime).value_or(engine.MoveTime);
   ChessBrd1->SetChosenEngine(engine);
+  SetTimeControl(chessclock::ReadTimeControlText(settings::Text(store, kTimeControl).toStdString(),
+                                                 TTimeControlDialog::kShortestBase)
+                     .value_or(chessclock::TimeControl{}));
 }
 
 void TfrmPrin::RestoreGeometry() {
@@ -115,5 +123,6 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineName, QString::fromStdString(engine.Name));
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
+  store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
   store.sync();
 }

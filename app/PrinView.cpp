@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ChessBrd.h"
+#include "ClockView.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "SpeedButton.h"
@@ -37,6 +38,8 @@ constexpr int kStatusGap = 6;  // between the list and the status line
 constexpr int kStatusHeight = 21;
 constexpr int kStatusBottom = 11;
 constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
+constexpr int kClockHeight = 26;    // the two clocks side by side, on top of the column
+constexpr int kClockGap = 6;
 
 struct BoardSizes {
   int Square;
@@ -122,7 +125,8 @@ void TfrmPrin::LayOut() {
   const bool buttons = Botoes1->isChecked();
   const bool moves = Desenvolvimento1->isChecked();
   const bool status = Situacao1->isChecked();
-  const bool column = buttons || moves || status;
+  const bool clocks = ClocksShown();
+  const bool column = buttons || moves || status || clocks;
 
   const int columnRoom = column ? kColumnGap + kColumnWidth : 0;
   const int room = std::min(client.height() - kTopMargin - kBottomMargin,
@@ -134,19 +138,24 @@ void TfrmPrin::LayOut() {
 
   const int left = kLeftMargin + board.Side() + kColumnGap;
   const int width = std::max(kColumnWidth, client.width() - left - kRightMargin);
+  Frente2->Place(RelogioBrancas1, left, kTopMargin, width / 2 - kClockGap / 2, kClockHeight);
+  Frente2->Place(RelogioPretas1, left + width / 2 + kClockGap / 2, kTopMargin,
+                 width - width / 2 - kClockGap / 2, kClockHeight);
+  RelogioBrancas1->setVisible(clocks);
+  RelogioPretas1->setVisible(clocks);
+  const int top = clocks ? kTopMargin + kClockHeight + kClockGap : kTopMargin;
   TSpeedButton* const rows[2][3] = {{btVoltar, btParar, btAvancar}, {btPensar, btNovo, btoutro}};
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 3; ++i) {
       TSpeedButton* button = rows[row][i];
-      Frente2->Place(button, left + i * kButtonWidth, kTopMargin + row * kButtonHeight, kButtonWidth,
-                     kButtonHeight);
+      Frente2->Place(button, left + i * kButtonWidth, top + row * kButtonHeight, kButtonWidth, kButtonHeight);
       button->setVisible(buttons);
     }
   const int statusTop = client.height() - kStatusBottom - kStatusHeight;
   Frente2->Place(Panel1, left, statusTop, width, kStatusHeight);
   Panel1->setVisible(status);
 
-  const int labelTop = buttons ? kTopMargin + 2 * kButtonHeight + kLabelGap : kTopMargin;
+  const int labelTop = buttons ? top + 2 * kButtonHeight + kLabelGap : top;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
   const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "BoardMarks.h"
 #include "ChessGame.h"
@@ -28,6 +29,7 @@
 #include "GraphicControl.h"
 #include "Graphics.h"
 #include "ImageList.h"
+#include "Player.h"
 #include "PromotionChooser.h"
 #include "ThinkingListeners.h"
 #include "ThreadPriority.h"
@@ -157,6 +159,14 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   Square CursorSquare() const { return FCursorSquare; }
   /// Whether the promotion chooser waits for a choice.
   bool PromotionChooserOpen() const;
+
+  /// A held board takes no move: the computer does not think and a human's move is refused
+  /// (a paused clock, a game ended on the clock or by resignation). Off on a new board.
+  bool Held() const { return FHeld.load(); }
+  void SetHeld(bool value);
+  /// In a game on a clock, what the computer is told of the clocks when it is asked to move;
+  /// none (or no reader) plays at the level (user-interface thread).
+  std::function<std::optional<ClockReading>()> ClockReader;
 
   /// A chosen program failed (user-interface thread, while the thread waits for it).
   std::function<void(const EngineFaultReport&)> OnEngineFault;
@@ -352,6 +362,7 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   // Read by the thinking thread.
   std::atomic<bool> FComputerPlaysWhite{false};
   std::atomic<bool> FComputerPlaysBlack{false};
+  std::atomic<bool> FHeld{false};
   std::atomic<int> FSearchDepth{1};
   std::atomic<int> FMoveTime{0};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};

@@ -53,7 +53,7 @@ void TChessBrd::DragOver(TObject* Source, int X, int Y, TDragState State, bool& 
   FPieceImages.DragMove(x, y);
   // Only ever widens what the inherited step allowed: an OnDragOver handler that accepts
   // keeps every drop acceptable.
-  if (Source == static_cast<TObject*>(this) && !Thinking() &&
+  if (Source == static_cast<TObject*>(this) && !Thinking() && !FHeld.load() &&
       (target == DragFromSquare || IsLegalMove(DragFromSquare, target)))
     Accept = true;
 }

@@ -16,6 +16,7 @@ bool Promotes(char piece, Square to) {
 bool TChessBrd::PromotionChooserOpen() const { return chooser_.Open && chooser_.Stamp == PositionStamp(); }
 
 bool TChessBrd::PlayHumanMove(Square from, Square to) {
+  if (FHeld.load()) return false;
   if (FChoosePromotion && Promotes(PieceAt(from), to) && !Thinking() && IsLegalMove(from, to)) {
     OpenChooser(from, to);
     return true;

@@ -16,7 +16,7 @@ bool TChessBrd::Selectable(Square square) const {
   const bool white = WhiteToMove();
   if (PieceColor(square) != (white ? 1 : 0)) return false;
   const bool computersSide = white ? FComputerPlaysWhite.load() : FComputerPlaysBlack.load();
-  return !computersSide && !Thinking();
+  return !computersSide && !Thinking() && !FHeld.load();
 }
 
 void TChessBrd::SetSelection(Square square) {

@@ -7,13 +7,13 @@
 #include "ChessThread.h"
 
 void TChessBrd::CreateThread() {
-  thread_ = std::make_unique<TChessThread>(
-      TChessThread::Links{*this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime,
-                          FThinkingPriority, engineChoice_, [this] { EndCycle(); },
-                          [this](const EngineFaultReport& report) {
-                            if (OnEngineFault) OnEngineFault(report);
-                          },
-                          [this](ThinkingReport report) { thinkingListeners_.Post(std::move(report)); }});
+  thread_ = std::make_unique<TChessThread>(TChessThread::Links{
+      *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime, FThinkingPriority, FHeld,
+      [this] { return ClockReader ? ClockReader() : std::nullopt; }, engineChoice_, [this] { EndCycle(); },
+      [this](const EngineFaultReport& report) {
+        if (OnEngineFault) OnEngineFault(report);
+      },
+      [this](ThinkingReport report) { thinkingListeners_.Post(std::move(report)); }});
 }
 
 void TChessBrd::StartThinking() {
@@ -68,6 +68,14 @@ void TChessBrd::SetChosenEngine(const ExternalEngine& value) {
   StopThinking();
   engineChoice_.Set(value);
   StartThinking();  // a cycle ends the program no longer chosen, even when no search follows
+}
+
+void TChessBrd::SetHeld(bool value) {
+  if (value == FHeld.load()) return;
+  StopThinking();
+  FHeld = value;
+  CloseChooser();  // a promotion waiting for its piece is not played on a held board
+  StartThinking();
 }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {

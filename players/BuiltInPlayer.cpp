@@ -10,12 +10,23 @@ bool TBuiltInPlayer::CanMove(const rules::Setup& position) {
   return engine_.LegalMoves(legalMoves_) > 0;
 }
 
+namespace {
+
+engine::TimeBudget Budget(const Question& question, bool whiteToMove) {
+  if (!question.Clock) return engine::BudgetForMoveTime(question.MoveTime);
+  const ClockReading& clock = *question.Clock;
+  return engine::BudgetForClock(whiteToMove ? clock.WhiteTime : clock.BlackTime,
+                                whiteToMove ? clock.WhiteIncrement : clock.BlackIncrement, clock.MovesToGo);
+}
+
+}  // namespace
+
 TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atomic<bool>& stop) {
   const rules::Setup& position = question.Point.Position;
   if (!CanMove(position)) return Outcome::Failed;
   watch_.Begin();
   engine_.SetObserver(&watch_);
-  if (question.MoveTime <= 0) {
+  if (question.MoveTime <= 0 && !question.Clock) {
     engine_.ChooseMove(position, question.Depth, stop);
   } else {
     // The earlier positions count as draws by repetition, and iterations go on until the
@@ -25,7 +36,7 @@ TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atom
       engine_.CopyPosition(question.Earlier[i]);
       earlierKeys_[i] = engine_.Key();
     }
-    const engine::TimeBudget budget = engine::BudgetForMoveTime(question.MoveTime);
+    const engine::TimeBudget budget = Budget(question, position.Position.WhiteToMove);
     deadline_.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
     engine::SearchLimits limits = engine::UntilDeadline(deadline_);
     limits.earlierPositions = std::span<const engine::PositionKey>(earlierKeys_, earlier);

@@ -32,7 +32,8 @@ void TChessThread::Cycles() {
     searched_ = links_.Game.Snapshot();
 
     // Step 1. The computer's turn, with something to search? Otherwise wait for a change.
-    if (!ComputersTurn(searched_.Position.Position.WhiteToMove) || !builtIn_.CanMove(searched_.Position)) {
+    if (links_.Held.load() || !ComputersTurn(searched_.Position.Position.WhiteToMove) ||
+        !builtIn_.CanMove(searched_.Position)) {
       ParkUnlessResumedSince(resumes);
       continue;
     }
@@ -57,11 +58,12 @@ void TChessThread::Cycles() {
 }
 
 bool TChessThread::Think(const ExternalEngine& choice) {
+  if (!Synchronize([this] { clock_ = links_.ReadClock(); })) return false;
   if (!choice.Program.empty()) {
     if (!Synchronize([this] { DescribeGame(); })) return false;
     if (!program_) program_ = std::make_unique<TProgramPlayer>(choice, links_.Report);
     const TPlayer::Outcome outcome =
-        program_->Think({searched_, positionCommand_, 1, choice.MoveTime, {}}, FStop);
+        program_->Think({searched_, positionCommand_, 1, choice.MoveTime, {}, clock_}, FStop);
     if (outcome == TPlayer::Outcome::Done) chosen_ = program_->Chosen();
     if (outcome != TPlayer::Outcome::Failed) return true;
     // The game stays as it is; the built-in engine answers in the program's place.
@@ -72,9 +74,13 @@ bool TChessThread::Think(const ExternalEngine& choice) {
   }
   const int moveTime = links_.MoveTime.load();
   earlierCount_ = 0;
-  if (moveTime > 0 && !Synchronize([this] { CopyEarlierPositions(); })) return false;
-  const Question question{searched_, positionCommand_, links_.SearchDepth.load(), moveTime,
-                          std::span<const rules::Setup>(earlier_, static_cast<std::size_t>(earlierCount_))};
+  if ((moveTime > 0 || clock_) && !Synchronize([this] { CopyEarlierPositions(); })) return false;
+  const Question question{searched_,
+                          positionCommand_,
+                          links_.SearchDepth.load(),
+                          moveTime,
+                          std::span<const rules::Setup>(earlier_, static_cast<std::size_t>(earlierCount_)),
+                          clock_};
   if (builtIn_.Think(question, FStop) == TPlayer::Outcome::Done) chosen_ = builtIn_.Chosen();
   return true;
 }

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BuiltInPlayer.h"
@@ -49,6 +50,9 @@ class TChessThread final : public TThread {
     const std::atomic<int>& SearchDepth;
     const std::atomic<int>& MoveTime;  // milliseconds; 0: search to SearchDepth
     const std::atomic<TThreadPriority>& ThinkingPriority;
+    const std::atomic<bool>& Held;  // the computer does not move while set
+    /// User-interface thread, while the thread waits: the clocks of a game played on them.
+    std::function<std::optional<ClockReading>()> ReadClock;
     TEngineChoice& Engine;
     std::function<void()> EndCycle;
     /// User-interface thread, while the thread waits: a chosen program failed and is dropped.
@@ -99,6 +103,7 @@ class TChessThread final : public TThread {
   HandBack lastHandBack_ = HandBack::Made;
   ChosenMove chosen_;
   std::string positionCommand_;
+  std::optional<ClockReading> clock_;  // read inside a synchronised call, as positionCommand_
   EngineFaultReport fault_;
   // The game's earlier points for the timed level: copied inside a synchronised call.
   rules::Setup earlier_[TBuiltInPlayer::kMaxEarlierPositions]{};

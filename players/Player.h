@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,6 +18,16 @@
 /// Where a player's reports go (on the thread that thinks).
 using ThinkingSink = std::function<void(ThinkingReport)>;
 
+/// The clocks of a game played on them, as the computer is asked to move: milliseconds left
+/// and added after each move, and the moves to play before its clock is filled up again.
+struct ClockReading {
+  std::int64_t WhiteTime = 0;
+  std::int64_t BlackTime = 0;
+  std::int64_t WhiteIncrement = 0;
+  std::int64_t BlackIncrement = 0;
+  std::optional<int> MovesToGo;  // of the side to move; none: the rest of the game
+};
+
 /// What a player is asked: the position and what each kind of player needs besides.
 struct Question {
   const PositionSnapshot& Point;
@@ -26,6 +37,8 @@ struct Question {
   int MoveTime = 0;  // milliseconds per move; 0: the built-in engine searches to the depth
   /// The game's positions since its last capture or pawn move: draws by repetition.
   std::span<const rules::Setup> Earlier;
+  /// In a game on a clock: the time is budgeted from it, and Depth and MoveTime go unused.
+  std::optional<ClockReading> Clock;
 };
 
 class TPlayer {

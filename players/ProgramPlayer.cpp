@@ -15,6 +15,14 @@ void TProgramPlayer::Hear(const std::string& line, const rules::Position& positi
   sink_(std::move(*report));
 }
 
+std::string UciClockGo(const ClockReading& clock) {
+  std::string go = "go wtime " + std::to_string(clock.WhiteTime) + " btime " +
+                   std::to_string(clock.BlackTime) + " winc " + std::to_string(clock.WhiteIncrement) +
+                   " binc " + std::to_string(clock.BlackIncrement);
+  if (clock.MovesToGo) go += " movestogo " + std::to_string(*clock.MovesToGo);
+  return go;
+}
+
 TPlayer::Outcome TProgramPlayer::Think(const Question& question, const std::atomic<bool>& stop) {
   using Asked = TUciEngine::Outcome;
   // One that ignored the last stop has been ended, and is started afresh.
@@ -30,9 +38,16 @@ TPlayer::Outcome TProgramPlayer::Think(const Question& question, const std::atom
     if (outcome == Asked::Stopped) program_.reset();  // greeted halfway: start afresh next time
   }
   const rules::Position& position = question.Point.Position.Position;
-  if (outcome == Asked::Done)
-    outcome = program_->Search(question.PositionCommand, question.MoveTime, stop,
-                               [&](const std::string& line) { Hear(line, position); });
+  const auto hear = [&](const std::string& line) { Hear(line, position); };
+  if (outcome == Asked::Done && question.Clock) {
+    // The program may use its whole clock; past it the game is lost anyway.
+    const ClockReading& clock = *question.Clock;
+    const std::int64_t left = position.WhiteToMove ? clock.WhiteTime : clock.BlackTime;
+    outcome = program_->Search(question.PositionCommand, UciClockGo(clock), std::chrono::milliseconds(left),
+                               stop, hear);
+  } else if (outcome == Asked::Done) {
+    outcome = program_->Search(question.PositionCommand, question.MoveTime, stop, hear);
+  }
   if (outcome == Asked::Stopped) return Outcome::Stopped;
   fault_.Engine = !program_->Name().empty() ? program_->Name()
                   : !choice_.Name.empty()   ? choice_.Name

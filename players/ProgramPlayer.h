@@ -10,6 +10,9 @@
 
 class TUciEngine;
 
+/// The "go" command of a search on the clocks: "go wtime … btime … winc … binc … [movestogo …]".
+std::string UciClockGo(const ClockReading& clock);
+
 class TProgramPlayer final : public TPlayer {
  public:
   TProgramPlayer(ExternalEngine choice, ThinkingSink sink);

@@ -68,13 +68,13 @@ TUciEngine::Outcome TUciEngine::Prepare(int strength, const std::atomic<bool>& s
   return WaitFor("readyok", Clock::now() + kReadyTime, stop, EngineFault::Silent);
 }
 
-TUciEngine::Outcome TUciEngine::Search(const std::string& position, int moveTime,
-                                       const std::atomic<bool>& stop,
+TUciEngine::Outcome TUciEngine::Search(const std::string& position, const std::string& go,
+                                       std::chrono::milliseconds answerWithin, const std::atomic<bool>& stop,
                                        const std::function<void(const std::string&)>& hear) {
   move_.clear();
   Send(position);
-  Send("go movetime " + std::to_string(moveTime));
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(moveTime) + kAnswerMargin;
+  Send(go);
+  const Clock::time_point deadline = Clock::now() + answerWithin + kAnswerMargin;
   const Outcome outcome = WaitFor("bestmove", deadline, stop, EngineFault::Silent, &hear);
   if (outcome == Outcome::Stopped) {
     // The program answers a stop with the move it has. Nobody waits for it here: the board may

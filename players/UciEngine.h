@@ -46,7 +46,13 @@ class TUciEngine {
   /// as it comes. A stop is passed on to the program and Stopped returned at once: the program
   /// still owes its answer, which Settle reads and drops.
   Outcome Search(const std::string& position, int moveTime, const std::atomic<bool>& stop,
-                 const std::function<void(const std::string&)>& hear);
+                 const std::function<void(const std::string&)>& hear) {
+    return Search(position, "go movetime " + std::to_string(moveTime), std::chrono::milliseconds(moveTime),
+                  stop, hear);
+  }
+  /// The same with the search's own "go" command, answered within `answerWithin`.
+  Outcome Search(const std::string& position, const std::string& go, std::chrono::milliseconds answerWithin,
+                 const std::atomic<bool>& stop, const std::function<void(const std::string&)>& hear);
   /// Before the next search: waits a short grace for the answer a stopped search still owes, so
   /// that it is not taken for the next one's. A program that does not give it is ended. False
   /// when the program has ended, or when stopped while the answer is still owed.

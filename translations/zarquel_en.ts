@@ -289,6 +289,53 @@
     </message>
 </context>
 <context>
+    <name>TTimeControlDialog</name>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>40 lances em 90 min, depois 30 min (+30 s por lance)</source>
+        <translation>40 moves in 90 min, then 30 min (+30 s a move)</translation>
+    </message>
+    <message>
+        <source>Relógio</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Personalizado</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Controle de tempo</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>&amp;Controle:</source>
+        <translation>&amp;Control:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutos:</source>
+        <translation>&amp;Minutes:</translation>
+    </message>
+    <message>
+        <source>&amp;Segundos:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>&amp;Incremento (s):</source>
+        <translation>&amp;Increment (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Lances por período:</source>
+        <translation>Moves per &amp;period:</translation>
+    </message>
+</context>
+<context>
     <name>TfrmPrin</name>
     <message>
         <source>Zarquel - Novo Jogo</source>
@@ -742,6 +789,94 @@
     <message>
         <source>Empate pela regra dos 50 lances! - Tempo: %1 hs</source>
         <translation>Draw by the fifty-move rule! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Relógio das Brancas</source>
+        <translation>White&apos;s clock</translation>
+    </message>
+    <message>
+        <source>Relógio das Pretas</source>
+        <translation>Black&apos;s clock</translation>
+    </message>
+    <message>
+        <source>Reló&amp;gio...</source>
+        <translation>Cl&amp;ock...</translation>
+    </message>
+    <message>
+        <source>Pa&amp;usar</source>
+        <translation>Pause C&amp;locks</translation>
+    </message>
+    <message>
+        <source>Desfa&amp;zer Lance</source>
+        <translation>Ta&amp;ke Back Move</translation>
+    </message>
+    <message>
+        <source>&amp;Abandonar</source>
+        <translation>&amp;Resign</translation>
+    </message>
+    <message>
+        <source>&amp;Propor Empate</source>
+        <translation>Offer &amp;Draw</translation>
+    </message>
+    <message>
+        <source>&amp;Relógios</source>
+        <translation>C&amp;locks</translation>
+    </message>
+    <message>
+        <source>Fim de &amp;Jogo</source>
+        <translation>Finis&amp;h Game</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado! Jogo empatado! - Tempo: %1 hs</source>
+        <translation>Time is up! Draw! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado! Vitória das Pretas! - Tempo: %1 hs</source>
+        <translation>Time is up! Black wins! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Tempo esgotado! Vitória das Brancas! - Tempo: %1 hs</source>
+        <translation>Time is up! White wins! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Jogo pausado!</source>
+        <translation>Game paused!</translation>
+    </message>
+    <message>
+        <source>As Brancas abandonam! - Tempo: %1 hs</source>
+        <translation>White resigns! - Time: %1</translation>
+    </message>
+    <message>
+        <source>As Pretas abandonam! - Tempo: %1 hs</source>
+        <translation>Black resigns! - Time: %1</translation>
+    </message>
+    <message>
+        <source>As Brancas propõem empate. As Pretas aceitam?</source>
+        <translation>White offers a draw. Does Black accept?</translation>
+    </message>
+    <message>
+        <source>As Pretas propõem empate. As Brancas aceitam?</source>
+        <translation>Black offers a draw. Does White accept?</translation>
+    </message>
+    <message>
+        <source>Propor Empate</source>
+        <translation>Offer Draw</translation>
+    </message>
+    <message>
+        <source>Empate aceito! - Tempo: %1 hs</source>
+        <translation>Draw agreed! - Time: %1</translation>
+    </message>
+    <message>
+        <source>Empate recusado!</source>
+        <translation>Draw declined!</translation>
+    </message>
+    <message>
+        <source>Lance desfeito!</source>
+        <translation>Move taken back!</translation>
+    </message>
+    <message>
+        <source>O relógio vale a partir do próximo jogo.</source>
+        <translation>The clock applies from the next game.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #pragma once
 // The real main window on Qt's offscreen platform, with recording fakes for its services and
-// a clock that only moves when a test moves it.
+// clocks that only move when a test moves them.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,7 @@ class AppTest : public ::testing::Test {
     Window = std::make_unique<TfrmPrin>(TPrinServices{.Sound = &Sounds,
                                                       .Errors = &Errors,
                                                       .Now = [this] { return Now; },
+                                                      .Ticks = [this] { return Ticks; },
                                                       .OpenDialog1 = &OpenDialog,
                                                       .SaveDialog1 = &SaveDialog,
                                                       .Printer = PrinterService,
@@ -158,6 +159,7 @@ class AppTest : public ::testing::Test {
   }
 
   QDateTime Now = kGameStart;
+  std::chrono::steady_clock::time_point Ticks{};  // the chess clocks' time
   TRecordingWavePlayer Sounds;
   TRecordingErrorBox Errors;
   TScriptedFileDialog OpenDialog;

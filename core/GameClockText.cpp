@@ -1,0 +1,97 @@
+#include "GameClockText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace chessclock {
+
+namespace {
+
+constexpr long long kMsPerSecond = 1000;
+
+/// Reads the digits at the front of text (at least one, at most maxDigits) and drops them.
+std::optional<long long> TakeNumber(std::string_view& text, std::size_t maxDigits) {
+  std::size_t n = 0;
+  long long value = 0;
+  while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9')
+    value = value * 10 + (text[n++] - '0');
+  if (n == 0) return std::nullopt;
+  text.remove_prefix(n);
+  return value;
+}
+
+bool TakeChar(std::string_view& text, char c) {
+  if (text.empty() || text.front() != c) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+}  // namespace
+
+std::string ClockText(Milliseconds time) {
+  const long long seconds = std::max<long long>(0, time.count()) / kMsPerSecond;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::optional<Milliseconds> ReadClockText(std::string_view text) {
+  const std::optional<long long> hours = TakeNumber(text, 4);
+  if (!hours || !TakeChar(text, ':')) return std::nullopt;
+  const std::optional<long long> minutes = TakeNumber(text, 2);
+  if (!minutes || *minutes > 59 || !TakeChar(text, ':')) return std::nullopt;
+  const std::optional<long long> seconds = TakeNumber(text, 2);
+  if (!seconds || *seconds > 59) return std::nullopt;
+  long long ms = ((*hours * 60 + *minutes) * 60 + *seconds) * kMsPerSecond;
+  if (TakeChar(text, '.')) {
+    const std::size_t digits = text.size();
+    const std::optional<long long> fraction = TakeNumber(text, 3);
+    if (!fraction) return std::nullopt;
+    long long scale = 1;
+    for (std::size_t i = digits - text.size(); i < 3; ++i) scale *= 10;
+    ms += *fraction * scale;
+  }
+  if (!text.empty()) return std::nullopt;
+  return Milliseconds{ms};
+}
+
+std::string TimeControlText(const TimeControl& control) {
+  std::string text;
+  for (const Period& period : control.Periods) {
+    if (!text.empty()) text += ':';
+    if (period.Moves > 0) text += std::to_string(period.Moves) + '/';
+    text += std::to_string(period.Base.count() / kMsPerSecond);
+    if (period.Increment.count() > 0) text += '+' + std::to_string(period.Increment.count() / kMsPerSecond);
+  }
+  return text;
+}
+
+std::optional<TimeControl> ReadTimeControlText(std::string_view text, Milliseconds shortestBase) {
+  constexpr long long kMostMoves = 1000;
+  constexpr long long kMostSeconds = 7 * 24 * 3600;  // a week
+  TimeControl control;
+  do {
+    if (!control.Periods.empty() && !TakeChar(text, ':')) return std::nullopt;
+    std::optional<long long> first = TakeNumber(text, 7);
+    Period period;
+    if (first && TakeChar(text, '/')) {
+      if (*first < 1 || *first > kMostMoves) return std::nullopt;
+      period.Moves = static_cast<int>(*first);
+      first = TakeNumber(text, 7);
+    }
+    if (!first || *first > kMostSeconds || Milliseconds{*first * kMsPerSecond} < shortestBase)
+      return std::nullopt;
+    period.Base = Milliseconds{*first * kMsPerSecond};
+    if (TakeChar(text, '+')) {
+      const std::optional<long long> increment = TakeNumber(text, 7);
+      if (!increment || *increment > kMostSeconds) return std::nullopt;
+      period.Increment = Milliseconds{*increment * kMsPerSecond};
+    }
+    // Only the last period may last the rest of the game.
+    if (!control.Periods.empty() && control.Periods.back().Moves == 0) return std::nullopt;
+    control.Periods.push_back(period);
+  } while (!text.empty());
+  return control;
+}
+
+}  // namespace chessclock

@@ -1,0 +1,25 @@
+#pragma once
+// The clock and the time control as game files write them: a clock reading as "h:mm:ss"
+// (the time left after a move) and a time control as "300+5" or "40/5400+30:1800+30"
+// (seconds; moves per period before the slash, the increment after the plus).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameClock.h"
+
+namespace chessclock {
+
+/// Whole seconds, rounded down: "0:04:51"; a negative time reads as zero.
+std::string ClockText(Milliseconds time);
+/// "h:mm:ss", with an optional fraction of a second ("0:00:09.5"); none for anything else.
+std::optional<Milliseconds> ReadClockText(std::string_view text);
+
+/// The periods joined by ":"; an increment of zero is left out ("1800", "40/5400").
+std::string TimeControlText(const TimeControl& control);
+/// The periods of such a text; none for a text that is not one, or one whose base is shorter
+/// than `shortestBase` or whose moves or times are out of all reason.
+std::optional<TimeControl> ReadTimeControlText(std::string_view text, Milliseconds shortestBase);
+
+}  // namespace chessclock
