@@ -51,6 +51,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createViewMenu();
   createEditorItem();
   createNotationItems();
+  createReviewItem();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

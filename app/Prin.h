@@ -10,7 +10,7 @@
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
-// position editor).
+// position editor), PrinReview.cpp (the review of a whole game).
 
 #include <QMainWindow>
 #include <QString>
@@ -37,6 +37,7 @@ class TPanel;
 class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
+class TReviewWindow;
 struct EngineFaultReport;
 namespace rules {
 struct Setup;
@@ -221,6 +222,9 @@ class TfrmPrin : public QMainWindow {
   QAction* Desenvolvimento1;
   QAction* Situacao1;
   QAction* TelaCheia1 = nullptr;
+  // "Jogo": the review of the whole game, in a window of its own (created when first used).
+  QAction* AnalisarPartida1 = nullptr;
+  TReviewWindow* AnalisePartida1 = nullptr;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -297,6 +301,10 @@ class TfrmPrin : public QMainWindow {
   /// Keeps one switch's mark at once, before the window goes.
   void SaveSwitch(const QAction* item) const;
 
+  // The game review (PrinReview.cpp).
+  void createReviewItem();
+  void AnalisarPartida1Click();
+
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
   /// caption, noGame is the error when it holds none.
@@ -308,6 +316,9 @@ class TfrmPrin : public QMainWindow {
   /// The position shown on the board, with the counters the game gives it.
   rules::Setup ShownSetup() const;
   QString PlayerName(bool white) const;
+  /// The game the board's game was opened from (or last reviewed as), while it is still the
+  /// board's game; nullptr otherwise.
+  const pgn::Game* OpenedGame() const;
 
   TPrinServices services_;
   QString NomeArquivo;
@@ -317,4 +328,5 @@ class TfrmPrin : public QMainWindow {
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved
+  int reviewMsPerPosition_ = 250;                // the review's time for each position
 };

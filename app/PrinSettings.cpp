@@ -1,8 +1,8 @@
 // The options kept between runs: the check marks of the level, player, piece style, board,
 // music and panel items and of the playing aids, the computer's engine, the folders the file dialogs were
-// last used in (for 64-square games and for PGN games), and the window's size and place. They are restored by
-// clicking the items whose marks differ, so every setting reaches the board through its own handler; they are
-// written when the window goes.
+// last used in (for 64-square games and for PGN games), the review's time per position, and the window's
+// size and place. They are restored by clicking the items whose marks differ, so every setting reaches the
+// board through its own handler; they are written when the window goes.
 #include <QAction>
 #include <QScreen>
 #include <QSettings>
@@ -27,6 +27,8 @@ const QString kEngineName = QStringLiteral("Engine/Name");
 const QString kEngineStrength = QStringLiteral("Engine/Strength");
 const QString kEngineMoveTime = QStringLiteral("Engine/MoveTime");
 constexpr int kStrongest = 100000;  // far beyond any program's Elo
+const QString kReviewMsPerPosition = QStringLiteral("Review/MsPerPosition");
+constexpr int kReviewMs[] = {50, 10000};  // the fewest and most milliseconds per position
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -74,6 +76,8 @@ void TfrmPrin::RestoreSettings() {
   engine.MoveTime =
       settings::Number(store, kEngineMoveTime, 1, TChessBrd::kMaxMoveTime).value_or(engine.MoveTime);
   ChessBrd1->SetChosenEngine(engine);
+  reviewMsPerPosition_ = settings::Number(store, kReviewMsPerPosition, kReviewMs[0], kReviewMs[1])
+                             .value_or(reviewMsPerPosition_);
 }
 
 void TfrmPrin::RestoreGeometry() {
@@ -115,5 +119,6 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineName, QString::fromStdString(engine.Name));
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
+  store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
   store.sync();
 }
