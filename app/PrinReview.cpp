@@ -18,31 +18,29 @@ void TfrmPrin::createReviewItem() {
 
 void TfrmPrin::AnalisarPartida1Click() {
   if (AnalisePartida1 == nullptr) {
-    // The half-moves a position lies from the game's start, counted the board's way: a game
-    // begun with black to move has white's half of its first move empty.
-    const auto boardHalfMove = [this](std::size_t halfMoves) {
-      return static_cast<int>(halfMoves) + (GameToSave().Start.Position.WhiteToMove ? 0 : 1);
-    };
     TReviewWindow::Hooks hooks;
     hooks.Game = [this] { return GameToSave(); };
     hooks.ComputerThinking = [this] { return ChessBrd1->Thinking(); };
-    hooks.ShowPosition = [this, boardHalfMove](std::size_t halfMoves) {
-      const int point = boardHalfMove(halfMoves);
+    hooks.ShowPosition = [this](std::size_t halfMoves) {
+      // Counted the board's way: a game begun with black to move has white's half of its
+      // first move empty.
+      const int point = static_cast<int>(halfMoves) + (GameToSave().Start.Position.WhiteToMove ? 0 : 1);
       if (point == ShownHalfMove() || !ChessBrd1->GotoMove(point / 2 + 1, point % 2 == 0)) return;
       MarkCurrentMove();
     };
     hooks.TimeChosen = [this](int ms) { reviewMsPerPosition_ = ms; };
+    // The review's results belong to the game as it was when it began: a game replaced
+    // meanwhile keeps its own notes.
+    hooks.Begin = [this] {
+      return [this, serial = ChessBrd1->GameSerial()](const pgn::Game& reviewed) {
+        if (ChessBrd1->GameSerial() != serial) return;
+        openedGame_ = std::make_shared<const pgn::Game>(reviewed);
+        openedSerial_ = serial;
+        RefreshMoveList();
+      };
+    };
     AnalisePartida1 = new TReviewWindow(std::move(hooks), reviewMsPerPosition_, this);
   }
-  // The review's results belong to the game as it is now: a game replaced meanwhile keeps
-  // its own notes.
-  const std::uint64_t serial = ChessBrd1->GameSerial();
-  AnalisePartida1->SetReviewed([this, serial](const pgn::Game& reviewed) {
-    if (ChessBrd1->GameSerial() != serial) return;
-    openedGame_ = std::make_shared<const pgn::Game>(reviewed);
-    openedSerial_ = serial;
-    RefreshMoveList();
-  });
   AnalisePartida1->show();
   AnalisePartida1->raise();
   AnalisePartida1->activateWindow();

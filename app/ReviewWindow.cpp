@@ -98,6 +98,7 @@ int TReviewWindow::MsPerPosition() const { return static_cast<int>(std::lround(s
 void TReviewWindow::Start() {
   Cancel();
   game_ = hooks_.Game();
+  reviewed_ = hooks_.Begin();
   positions_.clear();
   for (std::size_t i = 0; i <= game_.Moves.size(); ++i) positions_.push_back(pgn::SetupAfter(game_, i));
   results_.assign(positions_.size(), std::nullopt);

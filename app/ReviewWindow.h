@@ -28,12 +28,12 @@ class TReviewWindow final : public QDialog {
     std::function<bool()> ComputerThinking;         // the computer searches its own move
     std::function<void(std::size_t)> ShowPosition;  // after that many half-moves
     std::function<void(int)> TimeChosen;            // milliseconds per position
+    /// Called as a review begins: what hears the game with that review written in.
+    std::function<std::function<void(const pgn::Game&)>()> Begin;
   };
 
   TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent);
 
-  /// Hears the game with the review written in, when the next review ends.
-  void SetReviewed(std::function<void(const pgn::Game&)> reviewed) { reviewed_ = std::move(reviewed); }
   /// Reviews the game as it stands now (a review running is cancelled first).
   void Start();
   void Cancel();
@@ -57,7 +57,7 @@ class TReviewWindow final : public QDialog {
   int MsPerPosition() const;
 
   Hooks hooks_;
-  std::function<void(const pgn::Game&)> reviewed_;
+  std::function<void(const pgn::Game&)> reviewed_;  // hears the review begun last
   TGameReview review_;
   pgn::Game game_;  // as it stood when the review began
   std::vector<rules::Setup> positions_;
