@@ -80,6 +80,7 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   layout->addWidget(graph_, 1);
   layout->addWidget(summary_);
   layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);  // the summary never covers the graph
 
   holdCheck_ = new QTimer(this);
   holdCheck_->setInterval(kHoldCheckMs);

@@ -8,7 +8,8 @@
 namespace movetext {
 namespace {
 
-/// A move as the list writes it: "E2-E4" in the board's coordinates, else algebraic.
+/// A move as the list writes it: "E2-E4" in the board's coordinates, as the board's own lines
+/// have it, else algebraic.
 std::string MoveWritten(const rules::Position& position, const rules::Move& move,
                         std::optional<san::Letters> letters) {
   if (letters) return san::WithLetters(san::Write(position, move), *letters);
@@ -72,19 +73,20 @@ std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Lette
   const pgn::Game game = pgn::RecordedGame(board, opened);
   if (!letters && game.Notes.empty()) return lines;
 
-  // The coordinate lines give every line its number or indent; the recorded game gives the
-  // moves, which the algebraic form writes in their position, and what was written about them.
+  // The board's lines say how many there are; the recorded game gives the moves, which the
+  // algebraic form writes in their position, and what was written about them.
   rules::Position position = game.Start.Position;
   std::size_t line = position.WhiteToMove ? 0 : 1;
   if (letters && line == 1 && !lines.empty()) lines[0] = std::to_string(firstMoveNumber) + ". …";
   for (std::size_t i = 0; i < game.Moves.size() && line < lines.size(); ++i, ++line) {
     const rules::Move& move = game.Moves[i];
     const int number = firstMoveNumber + static_cast<int>(line / 2);
-    if (letters)
-      lines[line] = (line % 2 == 0 ? std::to_string(number) + ". " : std::string(14, ' ')) +
-                    MoveWritten(position, move, letters);
-    if (const pgn::MoveNotes* notes = pgn::NotesOf(game, i))
-      lines[line] += NotesText(*notes, position, number, letters);
+    const pgn::MoveNotes* notes = pgn::NotesOf(game, i);
+    std::string text = line % 2 == 0 ? std::to_string(number) + ". " : std::string(14, ' ');
+    if (notes != nullptr && !notes->Before.empty()) text += pgn::Joined("{", notes->Before, "} ");
+    text += MoveWritten(position, move, letters);
+    if (notes != nullptr) text += NotesText(*notes, position, number, letters);
+    lines[line] = std::move(text);
     rules::Play(position, move);
   }
   return lines;

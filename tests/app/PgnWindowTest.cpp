@@ -164,11 +164,12 @@ TEST_F(PgnWindowTest, AnOpenedGameKeepsItsTagsUntilANewGame) {
 // the moves are the same; a move played otherwise drops what followed.
 TEST_F(PgnWindowTest, AnAnnotatedGameShowsAndKeepsItsNotes) {
   TwoPlayers();
-  Open(WriteFile(QStringLiteral("notas.pgn"),
-                 "1. e4 {central [%eval 0.30]} e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6 *"));
+  Open(WriteFile(
+      QStringLiteral("notas.pgn"),
+      "{abertura} 1. e4 {central [%eval 0.30]} e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6 *"));
   ASSERT_EQ(Errors.Shown, QStringList());
   Window->NotacaoAlgebrica1->trigger();
-  EXPECT_EQ(MoveList(), (QStringList{QStringLiteral("1. e4 {central}"),
+  EXPECT_EQ(MoveList(), (QStringList{QStringLiteral("1. {abertura} e4 {central}"),
                                      QStringLiteral("              e5 ?! (1... c5 {siciliana} 2. Cf3)"),
                                      QStringLiteral("2. Cf3 !"), QStringLiteral("              Cc6")}));
   const auto saved = [this](const char* name) {
@@ -181,8 +182,10 @@ TEST_F(PgnWindowTest, AnAnnotatedGameShowsAndKeepsItsNotes) {
     return text;
   };
   const std::string whole = saved("inteira.pgn");
-  EXPECT_NE(whole.find("1. e4 {central [%eval 0.30]} 1... e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6"),
-            std::string::npos)
+  EXPECT_NE(
+      whole.find(
+          "{abertura} 1. e4 {central [%eval 0.30]} 1... e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6"),
+      std::string::npos)
       << whole;
 
   Window->Retroceder1->trigger();
