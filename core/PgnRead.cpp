@@ -69,6 +69,8 @@ std::string Excerpt(std::string_view text) {
   return text.size() <= kLongest ? std::string(text) : std::string(text.substr(0, kLongest)) + "…";
 }
 
+constexpr std::size_t kMaxVariationDepth = 100;
+
 class GameReader {
  public:
   explicit GameReader(const GameText& text) : text_(text) {}
@@ -129,6 +131,11 @@ class GameReader {
           if (line.Moves->Moves.empty())
             return Fail(Message::Of(CORE_TEXT("core", "Variação sem lance a que se refira")),
                         Message::Verbatim("("), line.Number);
+          // Each level is a level of the game's notes, which are written and shown level by
+          // level: a file cannot make them deeper than any player writes.
+          if (lines_.size() > kMaxVariationDepth)
+            return Fail(Message::Of(CORE_TEXT("core", "Variações aninhadas demais")), Message::Verbatim("("),
+                        line.NumberBefore);
           OpenVariation();
           break;
         case Scanner::TokenKind::VariationEnd:

@@ -1119,6 +1119,10 @@ public domain (CC0 1.0).
         <source>Sinal de anotação inválido</source>
         <translation>Invalid annotation glyph</translation>
     </message>
+    <message>
+        <source>Variações aninhadas demais</source>
+        <translation>Variations nested too deeply</translation>
+    </message>
 </context>
 <context>
     <name>files</name>

@@ -114,6 +114,21 @@ TEST(PgnNotes, ClocksInMilliseconds) {
     EXPECT_FALSE(pgn::ReadClock(bad).has_value()) << bad;
 }
 
+// Variations within variations as deep as a file makes them: a hundred levels are read, and
+// written back; beyond that the file is refused, before any depth could exhaust the stack.
+TEST(PgnNotes, NestingIsReadUpToAHundredLevels) {
+  const auto nested = [](int levels) {
+    std::string text = "1. e4 e5";
+    for (int i = 0; i < levels; ++i) text += " (1... e5";
+    for (int i = 0; i < levels; ++i) text += ")";
+    return text + " *";
+  };
+  const pgn::Game game = ReadOne(nested(100));
+  EXPECT_EQ(ReadOne(pgn::Write(game)).Notes, game.Notes);
+  EXPECT_EQ(pgn::ReadAll(nested(101)).Error.Text(), "Variações aninhadas demais no jogo 1, lance 1: (");
+  EXPECT_EQ(pgn::ReadAll(nested(200000)).Error.Text(), "Variações aninhadas demais no jogo 1, lance 1: (");
+}
+
 TEST(PgnNotes, UnreadableCommandStaysInTheText) {
   const pgn::Game game = ReadOne("1. e4 {[%eval abc] ok [%clk]} *");
   ASSERT_EQ(game.Notes.size(), 1u);
