@@ -27,6 +27,14 @@ void TEvalGraph::SetScores(std::vector<std::optional<double>> scores) {
 
 void TEvalGraph::SetCurrent(int index) {
   current_ = index;
+  // The chosen position in words, for those who do not see the line.
+  const bool known = index >= 0 && index < static_cast<int>(scores_.size()) &&
+                     scores_[static_cast<std::size_t>(index)].has_value();
+  setAccessibleDescription(known ? tr("Posição %1 de %2: brancas %3%")
+                                       .arg(index)
+                                       .arg(scores_.size() - 1)
+                                       .arg(std::lround(*scores_[static_cast<std::size_t>(index)] * 100))
+                                 : QString());
   update();
 }
 

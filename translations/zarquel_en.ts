@@ -62,6 +62,10 @@
         <source>Gráfico da avaliação</source>
         <translation>Evaluation graph</translation>
     </message>
+    <message>
+        <source>Posição %1 de %2: brancas %3%</source>
+        <translation>Position %1 of %2: White %3%</translation>
+    </message>
 </context>
 <context>
     <name>TFluidMediaPlayer</name>

@@ -99,6 +99,8 @@ TEST_F(GameReview, TheGraphChoosesThePositionAndTheBoardStaysFree) {
   while (x < graph->width() && graph->IndexAt(x) != 3) ++x;
   ASSERT_EQ(graph->IndexAt(x), 3);
   QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(x, graph->height() / 2));
+  EXPECT_TRUE(graph->accessibleDescription().startsWith(QStringLiteral("Posição 3 de 7: brancas ")))
+      << graph->accessibleDescription().toStdString();
   EXPECT_EQ(Board->PieceAt(Square::H5), 'Q');
   EXPECT_EQ(Board->PieceAt(Square::C6), ' ');
   EXPECT_FALSE(Board->WhiteToMove());
