@@ -6,7 +6,6 @@
 
 #include "ChessBrd.h"
 #include "Prin.h"
-#include "RecordedGame.h"
 #include "ReviewWindow.h"
 
 void TfrmPrin::createReviewItem() {
