@@ -78,14 +78,21 @@ class LineFiller {
     out_ += ')';
     ++length_;
   }
-  /// A comment in braces, word by word so that a long one spreads over lines.
+  /// A comment in braces, word by word so that a long one spreads over lines; one holding a
+  /// closing brace runs from a semicolon to the end of its line instead.
   void AddComment(std::string_view text) {
     const std::string words = SingleBlanks(text);
+    if (words.find('}') != std::string::npos) {
+      Add(Joined(";", words));
+      out_ += '\n';
+      length_ = 0;
+      return;
+    }
     std::size_t at = 0;
     std::string word = "{";
     while (true) {
       const std::size_t blank = words.find(' ', at);
-      word += ForComment(words.substr(at, blank == std::string::npos ? blank : blank - at));
+      word += words.substr(at, blank == std::string::npos ? blank : blank - at);
       if (blank == std::string::npos) break;
       Add(word);
       word.clear();
@@ -95,12 +102,6 @@ class LineFiller {
   }
 
  private:
-  /// A closing brace would end the comment early.
-  static std::string ForComment(std::string word) {
-    std::replace(word.begin(), word.end(), '}', ')');
-    return word;
-  }
-
   std::string& out_;
   std::string prefix_;
   std::size_t length_ = 0;

@@ -129,6 +129,27 @@ TEST(PgnNotes, NestingIsReadUpToAHundredLevels) {
   EXPECT_EQ(pgn::ReadAll(nested(200000)).Error.Text(), "Variações aninhadas demais no jogo 1, lance 1: (");
 }
 
+// Any cut of an annotated file, or any mark inserted into it, is read whole or refused with a
+// message; what is read is written back and reads the same.
+TEST(PgnNotes, DamagedFilesAreReadOrRefusedNeverMisread) {
+  const std::string text = kRoundTrips[0].text;
+  const auto check = [](const std::string& damaged) {
+    const pgn::FileResult file = pgn::ReadAll(damaged);
+    if (!file.Error.Empty()) return;
+    for (const pgn::Game& game : file.Games) {
+      const pgn::FileResult again = pgn::ReadAll(pgn::Write(game));
+      ASSERT_EQ(again.Error.Text(), "") << damaged;
+      ASSERT_EQ(again.Games.size(), 1u) << damaged;
+      ASSERT_EQ(again.Games[0].Moves, game.Moves) << damaged;
+      ASSERT_TRUE(again.Games[0].Notes == game.Notes) << damaged << "\n" << pgn::Write(game);
+    }
+  };
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    check(text.substr(0, at));
+    for (const char mark : std::string_view("{}();$[%\n")) check(text.substr(0, at) + mark + text.substr(at));
+  }
+}
+
 TEST(PgnNotes, UnreadableCommandStaysInTheText) {
   const pgn::Game game = ReadOne("1. e4 {[%eval abc] ok [%clk]} *");
   ASSERT_EQ(game.Notes.size(), 1u);
