@@ -52,6 +52,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createEditorItem();
   createNotationItems();
   createClockItems();
+  createReviewItem();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

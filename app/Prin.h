@@ -10,7 +10,7 @@
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
-// position editor).
+// position editor), PrinReview.cpp (the review of a whole game).
 
 #include <QMainWindow>
 #include <QString>
@@ -42,6 +42,7 @@ class TPanel;
 class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
+class TReviewWindow;
 struct EngineFaultReport;
 namespace rules {
 struct Setup;
@@ -255,6 +256,9 @@ class TfrmPrin : public QMainWindow {
   QAction* Abandonar1;
   QAction* ProporEmpate1;
   QAction* Relogios1;
+  // "Jogo": the review of the whole game, in a window of its own (created when first used).
+  QAction* AnalisarPartida1 = nullptr;
+  TReviewWindow* AnalisePartida1 = nullptr;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -349,6 +353,9 @@ class TfrmPrin : public QMainWindow {
   bool ClocksShown() const;
   /// The tags of a game played on a clock or ended off the board.
   void AddClockTags(pgn::Game& game) const;
+  // The game review (PrinReview.cpp).
+  void createReviewItem();
+  void AnalisarPartida1Click();
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -361,6 +368,9 @@ class TfrmPrin : public QMainWindow {
   /// The position shown on the board, with the counters the game gives it.
   rules::Setup ShownSetup() const;
   QString PlayerName(bool white) const;
+  /// The game the board's game was opened from (or last reviewed as), while it is still the
+  /// board's game; nullptr otherwise.
+  const pgn::Game* OpenedGame() const;
 
   TPrinServices services_;
   QString NomeArquivo;
@@ -383,4 +393,5 @@ class TfrmPrin : public QMainWindow {
   Ending ending_ = Ending::None;
   const char* endResult_ = "*";
   std::optional<int> computerScore_;  // the computer's last evaluation, from its side
+  int reviewMsPerPosition_ = 250;                // the review's time for each position
 };

@@ -85,7 +85,7 @@ int TfrmPrin::FirstMoveNumber() const {
 }
 
 std::vector<std::string> TfrmPrin::MoveListLines() const {
-  return movetext::Lines(*ChessBrd1, ListLetters(), FirstMoveNumber());
+  return movetext::Lines(*ChessBrd1, ListLetters(), FirstMoveNumber(), OpenedGame());
 }
 
 void TfrmPrin::ShowPointInWords() {

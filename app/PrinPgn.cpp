@@ -143,9 +143,12 @@ QString TfrmPrin::PlayerName(bool white) const {
   return QStringLiteral("Zarquel");
 }
 
+const pgn::Game* TfrmPrin::OpenedGame() const {
+  return openedGame_ && ChessBrd1->GameSerial() == openedSerial_ ? openedGame_.get() : nullptr;
+}
+
 pgn::Game TfrmPrin::GameToSave() const {
-  const bool opened = openedGame_ && ChessBrd1->GameSerial() == openedSerial_;
-  pgn::Game game = pgn::RecordedGame(*ChessBrd1, opened ? openedGame_.get() : nullptr);
+  pgn::Game game = pgn::RecordedGame(*ChessBrd1, OpenedGame());
   const std::pair<const char*, QString> ownTags[] = {
       {"Date", services_.Now().toString(QStringLiteral("yyyy.MM.dd"))},
       {"White", PlayerName(true)},

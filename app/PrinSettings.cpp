@@ -1,8 +1,8 @@
 // The options kept between runs: the check marks of the level, player, piece style, board,
 // music and panel items and of the playing aids, the computer's engine, the folders the file dialogs were
-// last used in (for 64-square games and for PGN games), and the window's size and place. They are restored by
-// clicking the items whose marks differ, so every setting reaches the board through its own handler; they are
-// written when the window goes.
+// last used in (for 64-square games and for PGN games), the review's time per position, and the window's
+// size and place. They are restored by clicking the items whose marks differ, so every setting reaches the
+// board through its own handler; they are written when the window goes.
 #include <QAction>
 #include <QScreen>
 #include <QSettings>
@@ -31,6 +31,8 @@ const QString kEngineMoveTime = QStringLiteral("Engine/MoveTime");
 constexpr int kStrongest = 100000;  // far beyond any program's Elo
 // The time control, as game files write it; empty for games without clocks.
 const QString kTimeControl = QStringLiteral("Clock/TimeControl");
+const QString kReviewMsPerPosition = QStringLiteral("Review/MsPerPosition");
+constexpr int kReviewMs[] = {50, 10000};  // the fewest and most milliseconds per position
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -82,6 +84,8 @@ void TfrmPrin::RestoreSettings() {
   SetTimeControl(chessclock::ReadTimeControlText(settings::Text(store, kTimeControl).toStdString(),
                                                  TTimeControlDialog::kShortestBase)
                      .value_or(chessclock::TimeControl{}));
+  reviewMsPerPosition_ = settings::Number(store, kReviewMsPerPosition, kReviewMs[0], kReviewMs[1])
+                             .value_or(reviewMsPerPosition_);
 }
 
 void TfrmPrin::RestoreGeometry() {
@@ -124,5 +128,6 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
   store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
+  store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
   store.sync();
 }

@@ -72,15 +72,65 @@ void Scanner::SkipNoise() {
 Scanner::Token Scanner::Next() {
   SkipNoise();
   if (at_ >= text_.size()) return Token{TokenKind::End, {}, at_};
-  const std::size_t begin = at_;
+  return WordFrom(at_);
+}
+
+Scanner::Token Scanner::WordFrom(std::size_t begin) {
+  at_ = begin;
   if (text_[at_] == '[') {
     ++at_;
     return Token{TokenKind::TagStart, text_.substr(begin, 1), begin};
   }
-  // At least one character: whatever SkipNoise left is the start of a word.
+  // At least one character: whatever was passed over before is not part of a word.
   do ++at_;
   while (at_ < text_.size() && !EndsWord(text_[at_]));
   return Token{TokenKind::Word, text_.substr(begin, at_ - begin), begin};
+}
+
+Scanner::Token Scanner::NextInMoves() {
+  while (at_ < text_.size()) {
+    const char c = text_[at_];
+    if (IsBlank(c) || c == ']')
+      ++at_;
+    else if (c == '%' && AtLineStart())
+      SkipPast('\n');
+    else
+      break;
+  }
+  if (at_ >= text_.size()) return Token{TokenKind::End, {}, at_};
+  const std::size_t begin = at_;
+  switch (text_[at_]) {
+    case '{': {
+      const std::size_t close = text_.find('}', begin + 1);
+      if (close == std::string_view::npos) {
+        at_ = text_.size();
+        return Token{TokenKind::OpenComment, text_.substr(begin), begin};
+      }
+      at_ = close + 1;
+      return Token{TokenKind::Comment, text_.substr(begin + 1, close - begin - 1), begin};
+    }
+    case ';': {
+      SkipPast('\n');
+      std::string_view line = text_.substr(begin + 1, at_ - begin - 1);
+      while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+      return Token{TokenKind::Comment, line, begin};
+    }
+    case '}':
+      ++at_;
+      return Token{TokenKind::CommentEnd, text_.substr(begin, 1), begin};
+    case '(':
+      ++at_;
+      return Token{TokenKind::VariationStart, text_.substr(begin, 1), begin};
+    case ')':
+      ++at_;
+      return Token{TokenKind::VariationEnd, text_.substr(begin, 1), begin};
+    case '$':
+      ++at_;
+      while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+      return Token{TokenKind::Glyph, text_.substr(begin, at_ - begin), begin};
+    default:
+      return WordFrom(begin);
+  }
 }
 
 bool Scanner::ReadTag(std::size_t begin, Tag& tag) {

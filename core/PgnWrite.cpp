@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Pgn.h"
+#include "PgnNotes.h"
 #include "San.h"
 
 namespace pgn {
@@ -43,12 +45,14 @@ std::string RosterValue(const Game& game, std::string_view name) {
   return name == "Date" ? "????.??.??" : "?";
 }
 
-/// Adds words to lines of fewer than 80 characters, a blank between two of a line.
+/// Adds words to lines of fewer than 80 characters, a blank between two of a line. An opening
+/// parenthesis stays with the word after it, a closing one with the word before it.
 class LineFiller {
  public:
   explicit LineFiller(std::string& out) : out_(out) {}
   void Add(std::string_view word) {
-    if (length_ > 0 && length_ + 1 + word.size() > kLineLimit) {
+    const std::string text = std::exchange(prefix_, {}) + std::string(word);
+    if (length_ > 0 && length_ + 1 + text.size() > kLineLimit) {
       out_ += '\n';
       length_ = 0;
     }
@@ -56,14 +60,88 @@ class LineFiller {
       out_ += ' ';
       ++length_;
     }
-    out_ += word;
-    length_ += word.size();
+    out_ += text;
+    length_ += text.size();
+  }
+  void Open() { prefix_ += '('; }
+  void Close() {
+    // The last word and its parenthesis move to the next line together when they do not fit.
+    if (length_ + 1 > kLineLimit) {
+      const std::size_t wordStart = out_.find_last_of(" \n") + 1;
+      const std::string word = out_.substr(wordStart);
+      out_.erase(wordStart);
+      if (!out_.empty() && out_.back() == ' ') out_.pop_back();
+      out_ += '\n';
+      out_ += word;
+      length_ = word.size();
+    }
+    out_ += ')';
+    ++length_;
+  }
+  /// A comment in braces, word by word so that a long one spreads over lines; one holding a
+  /// closing brace runs from a semicolon to the end of its line instead.
+  void AddComment(std::string_view text) {
+    const std::string words = SingleBlanks(text);
+    if (words.find('}') != std::string::npos) {
+      Add(Joined(";", words));
+      out_ += '\n';
+      length_ = 0;
+      return;
+    }
+    std::size_t at = 0;
+    std::string word = "{";
+    while (true) {
+      const std::size_t blank = words.find(' ', at);
+      word += words.substr(at, blank == std::string::npos ? blank : blank - at);
+      if (blank == std::string::npos) break;
+      Add(word);
+      word.clear();
+      at = blank + 1;
+    }
+    Add(word + "}");
   }
 
  private:
   std::string& out_;
+  std::string prefix_;
   std::size_t length_ = 0;
 };
+
+/// Writes a line of moves from its position: each move with its number where one is due, its
+/// glyphs, its comment and its variations.
+void WriteLine(LineFiller& out, rules::Position position, int number, const std::vector<rules::Move>& moves,
+               const std::vector<MoveNotes>& notes) {
+  bool numberDue = true;  // at the start, and after a comment or a variation
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    static const MoveNotes kNone;
+    const MoveNotes& note = i < notes.size() ? notes[i] : kNone;
+    if (!note.Before.empty()) {
+      out.AddComment(note.Before);
+      numberDue = true;
+    }
+    // A move number stays on the line of its move.
+    std::string word;
+    if (position.WhiteToMove)
+      word = std::to_string(number) + ". ";
+    else if (numberDue)
+      word = std::to_string(number) + "... ";
+    out.Add(word + san::Write(position, moves[i]));
+    numberDue = false;
+    for (const int glyph : note.Glyphs) out.Add(GlyphText(glyph));
+    if (const std::string after = CommentAfter(note); !after.empty()) {
+      out.AddComment(after);
+      numberDue = true;
+    }
+    for (const Line& variation : note.Variations) {
+      out.Open();
+      WriteLine(out, position, number, variation.Moves, variation.Notes);
+      out.Close();
+      numberDue = true;
+    }
+    if (!position.WhiteToMove) ++number;
+    rules::Play(position, moves[i]);
+  }
+}
 
 /// Whether a move resets the half-move clock: a pawn move or a capture.
 bool IsIrreversible(const rules::Position& position, const rules::Move& move) {
@@ -89,19 +167,7 @@ std::string Write(const Game& game) {
   out += '\n';
 
   LineFiller line(out);
-  rules::Position position = game.Start.Position;
-  int number = game.Start.FullMoveNumber;
-  for (std::size_t i = 0; i < game.Moves.size(); ++i) {
-    // A move number stays on the line of its move.
-    std::string prefix;
-    if (position.WhiteToMove)
-      prefix = std::to_string(number) + ". ";
-    else if (i == 0)
-      prefix = std::to_string(number) + "... ";
-    line.Add(prefix + san::Write(position, game.Moves[i]));
-    if (!position.WhiteToMove) ++number;
-    rules::Play(position, game.Moves[i]);
-  }
+  WriteLine(line, game.Start.Position, game.Start.FullMoveNumber, game.Moves, game.Notes);
   line.Add(game.Result);
   out += "\n\n";
   return out;

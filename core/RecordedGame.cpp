@@ -66,6 +66,13 @@ Game RecordedGame(const TChessGame& board, const Game* opened) {
     game.Tags = opened->Tags;
     game.Start = opened->Start;
     if (opened->Moves == game.Moves) game.Result = opened->Result;
+    // What was written about the moves holds while they are the same; from the first move
+    // played otherwise on, the written line is gone.
+    const auto same =
+        std::mismatch(game.Moves.begin(), game.Moves.end(), opened->Moves.begin(), opened->Moves.end()).first;
+    const auto kept = std::min(static_cast<std::size_t>(same - game.Moves.begin()), opened->Notes.size());
+    game.Notes.assign(opened->Notes.begin(), opened->Notes.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (!game.Notes.empty()) game.Notes.resize(game.Moves.size());
   }
   return game;
 }

@@ -19,7 +19,8 @@ std::string ResultOf(const rules::Position& position, bool drawnByHistory);
 /// The game recorded in the board's history, from its first point to its end (a board without
 /// moves gives its position as the start). `opened` is the game the board's game was opened
 /// from, or nullptr: when both start from the same position, the recorded game keeps the opened
-/// one's tags and move numbers, and its result while its moves are all still the same.
+/// one's tags and move numbers, its result while its moves are all still the same, and the
+/// notes of the moves they still have in common.
 Game RecordedGame(const TChessGame& board, const Game* opened = nullptr);
 
 /// Half-moves from the start of the board's game to its current point.

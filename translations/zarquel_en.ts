@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>TEvalGraph</name>
+    <message>
+        <source>Gráfico da avaliação</source>
+        <translation>Evaluation graph</translation>
+    </message>
+    <message>
+        <source>Posição %1 de %2: brancas %3%</source>
+        <translation>Position %1 of %2: White %3%</translation>
+    </message>
+</context>
+<context>
     <name>TFluidMediaPlayer</name>
     <message>
         <source>O tocador de música não está aberto.</source>
@@ -333,6 +344,70 @@
     <message>
         <source>&amp;Lances por período:</source>
         <translation>Moves per &amp;period:</translation>
+    <name>TReviewWindow</name>
+    <message>
+        <source>imprecisões (?!): %1, erros (?): %2, erros graves (??): %3, mates perdidos: %4, mates permitidos: %5; precisão: %6%</source>
+        <translation>inaccuracies (?!): %1, mistakes (?): %2, blunders (??): %3, missed mates: %4, allowed mates: %5; accuracy: %6%</translation>
+    </message>
+    <message>
+        <source>Análise da Partida</source>
+        <translation>Game Review</translation>
+    </message>
+    <message>
+        <source>Estado da análise</source>
+        <translation>Review status</translation>
+    </message>
+    <message>
+        <source>Progresso da análise</source>
+        <translation>Review progress</translation>
+    </message>
+    <message>
+        <source>Resumo da análise</source>
+        <translation>Review summary</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo por posição:</source>
+        <translation>&amp;Time per position:</translation>
+    </message>
+    <message>
+        <source>Tempo por posição</source>
+        <translation>Time per position</translation>
+    </message>
+    <message>
+        <source>&amp;Analisar</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Analisando a partida...</source>
+        <translation>Reviewing the game...</translation>
+    </message>
+    <message>
+        <source>Análise cancelada.</source>
+        <translation>Review cancelled.</translation>
+    </message>
+    <message>
+        <source>Analisando a partida: %1 de %2 posições</source>
+        <translation>Reviewing the game: %1 of %2 positions</translation>
+    </message>
+    <message>
+        <source>Análise concluída.</source>
+        <translation>Review finished.</translation>
+    </message>
+    <message>
+        <source>Brancas: %1</source>
+        <translation>White: %1</translation>
+    </message>
+    <message>
+        <source>Pretas: %1</source>
+        <translation>Black: %1</translation>
     </message>
 </context>
 <context>
@@ -877,6 +952,8 @@
     <message>
         <source>O relógio vale a partir do próximo jogo.</source>
         <translation>The clock applies from the next game.</translation>
+        <source>Analisar Partida &amp;Jogada...</source>
+        <translation>&amp;Review the Game Played...</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1228,34 @@ public domain (CC0 1.0).
     <message>
         <source>%1, afogamento, empate</source>
         <translation>%1, stalemate, draw</translation>
+    </message>
+    <message>
+        <source>Comentário sem fim</source>
+        <translation>Unclosed comment</translation>
+    </message>
+    <message>
+        <source>Chave sem par</source>
+        <translation>Unmatched brace</translation>
+    </message>
+    <message>
+        <source>Variação sem lance a que se refira</source>
+        <translation>Variation without a move it belongs to</translation>
+    </message>
+    <message>
+        <source>Parêntese sem par</source>
+        <translation>Unmatched parenthesis</translation>
+    </message>
+    <message>
+        <source>Variação sem fim</source>
+        <translation>Unclosed variation</translation>
+    </message>
+    <message>
+        <source>Sinal de anotação inválido</source>
+        <translation>Invalid annotation glyph</translation>
+    </message>
+    <message>
+        <source>Variações aninhadas demais</source>
+        <translation>Variations nested too deeply</translation>
     </message>
 </context>
 <context>

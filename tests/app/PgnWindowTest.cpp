@@ -160,6 +160,42 @@ TEST_F(PgnWindowTest, AnOpenedGameKeepsItsTagsUntilANewGame) {
   EXPECT_NE(fresh.find("[Result \"*\"]"), std::string::npos) << fresh;
 }
 
+// What the file says about its moves shows beside them and goes back into a saved game while
+// the moves are the same; a move played otherwise drops what followed.
+TEST_F(PgnWindowTest, AnAnnotatedGameShowsAndKeepsItsNotes) {
+  TwoPlayers();
+  Open(WriteFile(
+      QStringLiteral("notas.pgn"),
+      "{abertura} 1. e4 {central [%eval 0.30]} e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6 *"));
+  ASSERT_EQ(Errors.Shown, QStringList());
+  Window->NotacaoAlgebrica1->trigger();
+  EXPECT_EQ(MoveList(), (QStringList{QStringLiteral("1. {abertura} e4 {central}"),
+                                     QStringLiteral("              e5 ?! (1... c5 {siciliana} 2. Cf3)"),
+                                     QStringLiteral("2. Cf3 !"), QStringLiteral("              Cc6")}));
+  const auto saved = [this](const char* name) {
+    SaveDialog.Answer = Folder.filePath(QString::fromUtf8(name));
+    Window->SalvarPartida1->trigger();
+    QFile file(SaveDialog.Answer);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::string text = file.readAll().toStdString();
+    std::replace(text.begin(), text.end(), '\n', ' ');  // however the lines were filled
+    return text;
+  };
+  const std::string whole = saved("inteira.pgn");
+  EXPECT_NE(
+      whole.find(
+          "{abertura} 1. e4 {central [%eval 0.30]} 1... e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6"),
+      std::string::npos)
+      << whole;
+
+  Window->Retroceder1->trigger();
+  Window->Retroceder1->trigger();
+  Drag(Square::D2, Square::D4);  // 2. d4 instead of 2. Nf3
+  const std::string branched = saved("outra.pgn");
+  EXPECT_NE(branched.find("1... e5 $6 (1... c5 {siciliana} 2. Nf3) 2. d4 *"), std::string::npos) << branched;
+  EXPECT_EQ(branched.find("$1"), std::string::npos) << branched;
+}
+
 TEST_F(PgnWindowTest, AFileOfSeveralGamesOffersTheListAndOpensTheOneChosen) {
   TwoPlayers();
   QByteArray text;
@@ -243,6 +279,9 @@ struct BadFile {
 const BadFile kBadFiles[] = {
   {"IllegalMove", "[Event \"x\"]\n\n1. e4 e5 2. Ke3 *", "Lance ilegal no jogo 1, lance 2: Ke3"},
   {"VariantGame", "[Variant \"Atomic\"]\n\n1. e4 *", "Variante não suportada no jogo 1: Atomic"},
+  {"UnclosedComment", "1. e4 e5 {aberto 2. Nf3 *", "Comentário sem fim no jogo 1, lance 2: {aberto 2. Nf3 *"},
+  {"UnclosedVariation", "1. e4 e5 (1... c5 2. Nf3 *", "Variação sem fim no jogo 1, lance 2: ("},
+  {"GlyphOutOfRange", "1. e4 $300 *", "Sinal de anotação inválido no jogo 1, lance 1: $300"},
   {"NoGameAtAll", "\n\n", "não contém nenhuma partida."},
   {"Folder", nullptr, "é uma pasta, não um arquivo."},
 };

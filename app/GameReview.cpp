@@ -1,0 +1,118 @@
+#include "GameReview.h"
+
+#include <memory>
+
+#include "Engine.h"
+#include "SearchLimits.h"
+
+TGameReview::~TGameReview() { Cancel(); }
+
+void TGameReview::Start(std::vector<rules::Setup> positions, int msPerPosition, ResultListener result,
+                        DoneListener done) {
+  Cancel();
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    cancelled_ = false;
+    pending_.clear();
+    pendingDone_ = false;
+    searchStop_ = held_;
+  }
+  onResult_ = std::move(result);
+  onDone_ = std::move(done);
+  finished_ = false;
+  worker_ = std::thread(&TGameReview::Work, this, std::move(positions), msPerPosition);
+}
+
+void TGameReview::Cancel() {
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    cancelled_ = true;
+    searchStop_ = true;
+  }
+  freed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  const std::lock_guard<std::mutex> lock(lock_);
+  pending_.clear();
+  pendingDone_ = false;
+}
+
+void TGameReview::SetHeld(bool held) {
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    if (held_ == held) return;
+    held_ = held;
+    if (held) searchStop_ = true;
+  }
+  freed_.notify_all();
+}
+
+bool TGameReview::WaitUntilFree() {
+  std::unique_lock<std::mutex> lock(lock_);
+  freed_.wait(lock, [this] { return cancelled_ || !held_; });
+  if (cancelled_) return false;
+  searchStop_ = false;
+  return true;
+}
+
+void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition) {
+  // The engine's working arrays are large: they live on the heap, made once per review.
+  const auto engine = std::make_unique<engine::TEngine>();
+  engine::SearchDeadline deadline;
+  for (std::size_t i = 0; i < positions.size();) {
+    if (!WaitUntilFree()) return;
+    const rules::Setup& setup = positions[i];
+    const bool white = setup.Position.WhiteToMove;
+    Result result;
+    result.Index = i;
+    if (!rules::HasLegalMove(setup.Position)) {
+      result.Score = review::Ended(rules::KingAttacked(setup.Position.Board, white), white);
+    } else {
+      deadline.Set(engine::SearchDeadline::Clock::now(), std::chrono::milliseconds(msPerPosition),
+                   std::chrono::milliseconds(msPerPosition));
+      engine->ChooseMove(setup, engine::UntilDeadline(deadline), searchStop_);
+      if (searchStop_.load()) continue;  // held or cancelled: searched again once free
+      // The engine scores for the side to move; the game file and the curve take white's side.
+      const int score = engine->RootScore();
+      const std::optional<int> mate = engine::MateMoves(score);
+      pgn::Evaluation eval{mate.has_value(), mate.value_or(score)};
+      if (!white) eval.Value = -eval.Value;
+      result.Eval = eval;
+      result.Score = review::FromEvaluation(eval);
+    }
+    Post(result);
+    ++i;
+  }
+  Post(std::nullopt);
+}
+
+void TGameReview::Post(std::optional<Result> result) {
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    if (cancelled_) return;
+    if (result)
+      pending_.push_back(*result);
+    else
+      pendingDone_ = true;
+    if (wakePosted_) return;  // the wake-up on its way takes this one too
+    wakePosted_ = true;
+  }
+  QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
+}
+
+void TGameReview::DeliverPending() {
+  std::vector<Result> results;
+  bool done = false;
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    results.swap(pending_);
+    done = std::exchange(pendingDone_, false);
+    wakePosted_ = false;
+  }
+  for (const Result& result : results)
+    if (onResult_) onResult_(result);
+  if (done) {
+    finished_ = true;
+    if (worker_.joinable()) worker_.join();
+    if (onDone_) onDone_();
+  }
+}

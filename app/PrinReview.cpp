@@ -1,0 +1,47 @@
+// "Analisar Partida Jogada": the built-in engine evaluates every position of the game, in a
+// window beside the board, while the board stays in the player's hands. The evaluations and
+// marks go into the game, so the move list shows them and a saved game keeps them.
+#include <QAction>
+#include <QMenu>
+
+#include "ChessBrd.h"
+#include "Prin.h"
+#include "ReviewWindow.h"
+
+void TfrmPrin::createReviewItem() {
+  AnalisarPartida1 = new QAction(tr("Analisar Partida &Jogada..."), this);
+  AnalisarPartida1->setObjectName(QStringLiteral("AnalisarPartida1"));
+  connect(AnalisarPartida1, &QAction::triggered, this, &TfrmPrin::AnalisarPartida1Click);
+  Jogo1->insertAction(ParardePensar1, AnalisarPartida1);
+}
+
+void TfrmPrin::AnalisarPartida1Click() {
+  if (AnalisePartida1 == nullptr) {
+    TReviewWindow::Hooks hooks;
+    hooks.Game = [this] { return GameToSave(); };
+    hooks.ComputerThinking = [this] { return ChessBrd1->Thinking(); };
+    hooks.ShowPosition = [this](std::size_t halfMoves) {
+      // Counted the board's way: a game begun with black to move has white's half of its
+      // first move empty.
+      const int point = static_cast<int>(halfMoves) + (GameToSave().Start.Position.WhiteToMove ? 0 : 1);
+      if (point == ShownHalfMove() || !ChessBrd1->GotoMove(point / 2 + 1, point % 2 == 0)) return;
+      MarkCurrentMove();
+    };
+    hooks.TimeChosen = [this](int ms) { reviewMsPerPosition_ = ms; };
+    // The review's results belong to the game as it was when it began: a game replaced
+    // meanwhile keeps its own notes.
+    hooks.Begin = [this] {
+      return [this, serial = ChessBrd1->GameSerial()](const pgn::Game& reviewed) {
+        if (ChessBrd1->GameSerial() != serial) return;
+        openedGame_ = std::make_shared<const pgn::Game>(reviewed);
+        openedSerial_ = serial;
+        RefreshMoveList();
+      };
+    };
+    AnalisePartida1 = new TReviewWindow(std::move(hooks), reviewMsPerPosition_, this);
+  }
+  AnalisePartida1->show();
+  AnalisePartida1->raise();
+  AnalisePartida1->activateWindow();
+  AnalisePartida1->Start();
+}
