@@ -10,7 +10,7 @@
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
-// position editor).
+// position editor), PrinAnalysis.cpp (the analysis panel, its arrow and the hint).
 
 #include <QMainWindow>
 #include <QString>
@@ -19,8 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "LocalizedSan.h"
+#include "MoveRules.h"
 #include "PrinServices.h"
 #include "Square.h"
 
@@ -31,13 +33,17 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTextEdit;
+class TAnalysisPanel;
+class TAnalyst;
 class TChessBrd;
+class TEvalBar;
 class TObject;
 class TPanel;
 class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
 struct EngineFaultReport;
+struct ThinkingReport;
 namespace rules {
 struct Setup;
 }
@@ -132,6 +138,11 @@ class TfrmPrin : public QMainWindow {
   bool PlayTypedMove(const QString& text);
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
+  // ---- The analysis (PrinAnalysis.cpp) ------------------------------------------------------
+  void MostrarAnalise1Click();
+  void SetaMelhorLance1Click();
+  void Dica1Click();
+
   // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
   void Botoes1Click();
   void Desenvolvimento1Click();
@@ -152,13 +163,15 @@ class TfrmPrin : public QMainWindow {
   QLabel* Abertura1;  // the name of the opening the game has reached
   TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
-  TPanel* Panel1;         // the status line: its caption is the status text
-  QTextEdit* RichEdit1;   // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;       // hidden: when the game started (clock text)
-  QLineEdit* Edit2;       // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;       // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;  // hidden: the game file's text
-  TfrmSobre* frmSobre;    // the about window, hidden until shown
+  TPanel* Panel1;                      // the status line: its caption is the status text
+  QTextEdit* RichEdit1;                // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;                    // hidden: when the game started (clock text)
+  QLineEdit* Edit2;                    // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;                    // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;               // hidden: the game file's text
+  TAnalysisPanel* Analise1 = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
+  TEvalBar* Avaliacao1 = nullptr;      // the evaluation bar, with it
+  TfrmSobre* frmSobre;                 // the about window, hidden until shown
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -215,6 +228,9 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
   QAction* DigitarLance1;
+  QAction* MostrarAnalise1 = nullptr;
+  QAction* SetaMelhorLance1 = nullptr;
+  QAction* Dica1 = nullptr;
   // "Exibir": the panels beside the board, and the full screen.
   QMenu* Exibir1;
   QAction* Botoes1;
@@ -297,6 +313,18 @@ class TfrmPrin : public QMainWindow {
   /// Keeps one switch's mark at once, before the window goes.
   void SaveSwitch(const QAction* item) const;
 
+  // The analysis (PrinAnalysis.cpp).
+  void createAnalysisItems();
+  /// Analyses the position shown (or shows the computer's own search there); nothing while
+  /// the panel is hidden.
+  void AnalyseShownPosition();
+  /// A report about the position the panel was given, from the analyst or the computer.
+  void HearAnalysis(const ThinkingReport& report);
+  void ShowBestMoveArrow();
+  /// Whether the computer thinks, or is about to, about the position shown.
+  bool ComputerThinksHere() const;
+  void ShowHint();
+
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
   /// caption, noGame is the error when it holds none.
@@ -317,4 +345,10 @@ class TfrmPrin : public QMainWindow {
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved
+  std::unique_ptr<TAnalyst> analyst_;            // while the panel shows
+  std::unique_ptr<TAnalyst> hintAnalyst_;        // while a hint is looked for
+  std::vector<rules::Move> hintLine_;            // its best line so far
+  std::uint64_t hintStamp_ = 0;                  // the board's position stamp it is for
+  bool watchingComputer_ = false;                // the panel shows the computer's own search
+  std::string failedProgram_;                    // a program that failed in analysis: not asked again
 };

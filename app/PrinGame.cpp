@@ -36,6 +36,7 @@ int TfrmPrin::ShownHalfMove() const {
 void TfrmPrin::MarkCurrentMove() {
   movelist::MarkLine(*ListBox1, ShownHalfMove() - 1, tr("Lance atual"));
   ShowPointInWords();
+  AnalyseShownPosition();
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }

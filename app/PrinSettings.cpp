@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <vector>
 
+#include "AnalysisPanel.h"
 #include "ChessBrd.h"
 #include "FileDialogs.h"
 #include "Prin.h"
@@ -26,7 +27,8 @@ const QString kEngineProgram = QStringLiteral("Engine/Program");
 const QString kEngineName = QStringLiteral("Engine/Name");
 const QString kEngineStrength = QStringLiteral("Engine/Strength");
 const QString kEngineMoveTime = QStringLiteral("Engine/MoveTime");
-constexpr int kStrongest = 100000;  // far beyond any program's Elo
+const QString kAnalysisLines = QStringLiteral("Analysis/Lines");  // the best lines the panel shows
+constexpr int kStrongest = 100000;                                // far beyond any program's Elo
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -40,7 +42,8 @@ RememberedItems Remembered(const TfrmPrin& w) {
       {w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1,
        w.NotacaoCoordenadas1, w.NotacaoAlgebrica1, w.NotacaoFiguras1, w.NotacaoInglesa1},
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
-       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1}};
+       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1,
+       w.SetaMelhorLance1, w.MostrarAnalise1}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -52,6 +55,7 @@ void TfrmPrin::RestoreSettings() {
   if (services_.Settings == nullptr || !settings::Readable(*services_.Settings)) return;
   const QSettings& store = *services_.Settings;
   const RememberedItems items = Remembered(*this);
+  Analise1->SetLinesWanted(settings::Number(store, kAnalysisLines, 1, TAnalysisPanel::kMaxLines).value_or(1));
   // Of a group, the item remembered as checked is clicked; a switch is clicked when its
   // remembered mark differs.
   for (QAction* item : items.Choices)
@@ -115,5 +119,6 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineName, QString::fromStdString(engine.Name));
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
+  store.setValue(kAnalysisLines, Analise1->LinesWanted());
   store.sync();
 }

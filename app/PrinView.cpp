@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "AnalysisPanel.h"
 #include "ChessBrd.h"
+#include "EvalBar.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "SpeedButton.h"
@@ -37,6 +39,9 @@ constexpr int kStatusGap = 6;  // between the list and the status line
 constexpr int kStatusHeight = 21;
 constexpr int kStatusBottom = 11;
 constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
+constexpr int kBarGap = 4;          // between the board and the evaluation bar
+constexpr int kBarWidth = 12;
+constexpr int kAnalysisHeight = 132;  // the analysis panel, above the move list
 
 struct BoardSizes {
   int Square;
@@ -122,17 +127,21 @@ void TfrmPrin::LayOut() {
   const bool buttons = Botoes1->isChecked();
   const bool moves = Desenvolvimento1->isChecked();
   const bool status = Situacao1->isChecked();
-  const bool column = buttons || moves || status;
+  const bool analysis = MostrarAnalise1 != nullptr && MostrarAnalise1->isChecked();
+  const bool column = buttons || moves || status || analysis;
 
   const int columnRoom = column ? kColumnGap + kColumnWidth : 0;
+  const int barRoom = analysis ? kBarGap + kBarWidth : 0;
   const int room = std::min(client.height() - kTopMargin - kBottomMargin,
-                            client.width() - kLeftMargin - columnRoom - kRightMargin);
+                            client.width() - kLeftMargin - barRoom - columnRoom - kRightMargin);
   const BoardSizes board = FitBoard(room);
   // Placed first: a repaint on the way derives the square from the board's size.
   Frente2->Place(ChessBrd1, kLeftMargin, kTopMargin, board.Side(), board.Side());
   ScaleBoard(board.Square, board.Border);
 
-  const int left = kLeftMargin + board.Side() + kColumnGap;
+  if (analysis)
+    Frente2->Place(Avaliacao1, kLeftMargin + board.Side() + kBarGap, kTopMargin, kBarWidth, board.Side());
+  const int left = kLeftMargin + board.Side() + barRoom + kColumnGap;
   const int width = std::max(kColumnWidth, client.width() - left - kRightMargin);
   TSpeedButton* const rows[2][3] = {{btVoltar, btParar, btAvancar}, {btPensar, btNovo, btoutro}};
   for (int row = 0; row < 2; ++row)
@@ -146,7 +155,9 @@ void TfrmPrin::LayOut() {
   Frente2->Place(Panel1, left, statusTop, width, kStatusHeight);
   Panel1->setVisible(status);
 
-  const int labelTop = buttons ? kTopMargin + 2 * kButtonHeight + kLabelGap : kTopMargin;
+  const int panelTop = buttons ? kTopMargin + 2 * kButtonHeight + kLabelGap : kTopMargin;
+  if (analysis) Frente2->Place(Analise1, left, panelTop, width, kAnalysisHeight);
+  const int labelTop = analysis ? panelTop + kAnalysisHeight + kLabelGap : panelTop;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
   const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;
