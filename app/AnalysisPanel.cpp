@@ -17,12 +17,14 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QFrame(parent) {
   rows->setSpacing(1);
   auto* top = new QHBoxLayout;
   score_ = new QLabel(this);
-  score_->setAccessibleName(tr("Avaliação"));
+  // A label's accessible name is its text, the score and the lines themselves; what each is
+  // goes in the description.
+  score_->setAccessibleDescription(tr("Avaliação"));
   QFont bold = score_->font();
   bold.setBold(true);
   score_->setFont(bold);
   figures_ = new QLabel(this);
-  figures_->setAccessibleName(tr("Profundidade e velocidade"));
+  figures_->setAccessibleDescription(tr("Profundidade e velocidade"));
   wanted_ = new QSpinBox(this);
   wanted_->setRange(1, kMaxLines);
   wanted_->setAccessibleName(tr("Linhas"));
@@ -33,7 +35,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QFrame(parent) {
   rows->addLayout(top);
   for (std::size_t i = 0; i < lineLabels_.size(); ++i) {
     QLabel* label = new QLabel(this);
-    label->setAccessibleName(tr("Linha %1").arg(i + 1));
+    label->setAccessibleDescription(tr("Linha %1").arg(i + 1));
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

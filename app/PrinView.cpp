@@ -41,7 +41,7 @@ constexpr int kStatusBottom = 11;
 constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
 constexpr int kBarGap = 4;          // between the board and the evaluation bar
 constexpr int kBarWidth = 12;
-constexpr int kAnalysisHeight = 132;  // the analysis panel, above the move list
+constexpr int kAnalysisHeight = 132;  // the analysis panel, above the move list, at most
 
 struct BoardSizes {
   int Square;
@@ -156,8 +156,11 @@ void TfrmPrin::LayOut() {
   Panel1->setVisible(status);
 
   const int panelTop = buttons ? kTopMargin + 2 * kButtonHeight + kLabelGap : kTopMargin;
-  if (analysis) Frente2->Place(Analise1, left, panelTop, width, kAnalysisHeight);
-  const int labelTop = analysis ? panelTop + kAnalysisHeight + kLabelGap : panelTop;
+  // The analysis takes at most half of the column below the buttons: the move list keeps the rest.
+  const int columnBottom = status ? statusTop : statusTop + kStatusHeight;
+  const int panelHeight = std::min(kAnalysisHeight, std::max(0, (columnBottom - panelTop) / 2));
+  if (analysis) Frente2->Place(Analise1, left, panelTop, width, panelHeight);
+  const int labelTop = analysis ? panelTop + panelHeight + kLabelGap : panelTop;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
   const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;

@@ -27,14 +27,15 @@ class Analysis : public AppTest {
     QApplication::clipboard()->setText(QString::fromUtf8(fen));
     Window->ColarPosicao1->trigger();
   }
-  QLabel* Label(const char* accessibleName) const {
+  QLabel* Label(const char* description) const {
     for (QLabel* label : Window->Analise1->findChildren<QLabel*>())
-      if (label->accessibleName() == QString::fromUtf8(accessibleName)) return label;
+      if (label->accessibleDescription() == QString::fromUtf8(description)) return label;
     return nullptr;
   }
-  QString Text(const char* accessibleName) const {
-    const QLabel* label = Label(accessibleName);
-    return label == nullptr ? QString() : label->text();
+  /// What a screen reader reads of the label.
+  QString Text(const char* description) const {
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(Label(description));
+    return said == nullptr ? QString() : said->text(QAccessible::Name);
   }
   bool Analysed() const {
     return !Text("Linha 1").isEmpty() && Board->ArrowFrom(TChessBrd::ArrowKind::BestMove) != Square::None;
@@ -48,12 +49,16 @@ TEST_F(Analysis, ShowsTheScoreLinesBarAndArrowOfThePositionShownAndStopsWhenHidd
   EXPECT_TRUE(Window->MostrarAnalise1->isChecked());
   ASSERT_TRUE(Window->Analise1->isVisible());
   EXPECT_TRUE(Window->Avaliacao1->isVisible());
-  EXPECT_EQ(Window->Analise1->accessibleName().toStdString(), "Análise");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window->Analise1)->text(QAccessible::Name).toStdString(),
+            "Análise");
   ASSERT_TRUE(Eventually([&] { return Analysed(); }));
   // From the start white stands a little better or level; the score is written from white's side.
   EXPECT_TRUE(Text("Avaliação").contains(QRegularExpression(QStringLiteral("^(\\+|−)?\\d+,\\d\\d$"))))
       << Text("Avaliação").toStdString();
   EXPECT_TRUE(Text("Profundidade e velocidade").startsWith(QStringLiteral("Prof. ")));
+  // A line reads as its score and moves, numbered as the move list numbers them.
+  EXPECT_TRUE(Text("Linha 1").contains(QStringLiteral(" 1. "))) << Text("Linha 1").toStdString();
+  EXPECT_FALSE(Text("Linha 1").contains(QLatin1Char('<'))) << Text("Linha 1").toStdString();
   EXPECT_FALSE(Window->Avaliacao1->accessibleDescription().isEmpty());
 
   // Another position: black mates at once, which the score says from white's side.
