@@ -10,7 +10,7 @@
 // in its place from then on, while the game goes on as it was.
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
+#include <QShortcut>
 
 #include "AnalysisPanel.h"
 #include "AnalysisText.h"
@@ -57,11 +57,20 @@ void TfrmPrin::createAnalysisItems() {
   Avaliacao1 = new TEvalBar(Frente2);
   Avaliacao1->hide();
   Analise1->OnLinesWanted = [this](int) { AnalyseShownPosition(); };
-  Analise1->OnMoveClicked = [this](const rules::Position& position) {
+  // Esc brings the game back wherever the focus is, but only while a line's position shows:
+  // otherwise it is the board's and the dialogs' key.
+  auto* backToGame = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  backToGame->setEnabled(false);
+  connect(backToGame, &QShortcut::activated, this, [this] { ChessBrd1->EndPreview(); });
+  Analise1->OnMoveClicked = [this, backToGame](const rules::Position& position) {
     ChessBrd1->ShowPreview(position.Board);
-    SetStatus(tr("Linha da análise: um clique no tabuleiro ou Esc volta à partida."));
+    backToGame->setEnabled(true);
+    SetStatus(tr("Análise: Esc volta ao jogo"));  // so does a click on the board
   };
-  ChessBrd1->OnPreviewEnded = [this] { ShowBestMoveArrow(); };
+  ChessBrd1->OnPreviewEnded = [this, backToGame] {
+    backToGame->setEnabled(false);
+    ShowBestMoveArrow();
+  };
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (watchingComputer_) HearAnalysis(report);
   });

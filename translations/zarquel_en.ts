@@ -794,8 +794,8 @@
         <translation>&amp;Hint</translation>
     </message>
     <message>
-        <source>Linha da análise: um clique no tabuleiro ou Esc volta à partida.</source>
-        <translation>Analysis line: a click on the board or Esc goes back to the game.</translation>
+        <source>Análise: Esc volta ao jogo</source>
+        <translation>Analysis: Esc goes back to the game</translation>
     </message>
     <message>
         <source>A análise continua com o motor interno (Zarquel).</source>

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <functional>
 
 #include "AnalysisPanel.h"
 #include "AppTestSupport.h"
@@ -79,19 +80,26 @@ TEST_F(Analysis, ShowsTheScoreLinesBarAndArrowOfThePositionShownAndStopsWhenHidd
   EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
 }
 
-TEST_F(Analysis, AClickOnALinesMoveShowsItsPositionAndThePressOnTheBoardBringsTheGameBack) {
+TEST_F(Analysis, AClickOnALinesMoveShowsItsPositionUntilEscOrAPressOnTheBoard) {
   TwoPlayers();
   Window->MostrarAnalise1->trigger();
   ASSERT_TRUE(Eventually([&] { return Analysed(); }));
   const std::string game = Board->Position();
   const QStringList moves = MoveList();
-  emit Label("Linha 1")->linkActivated(QStringLiteral("0:1"));
-  EXPECT_TRUE(Board->Previewing());
-  EXPECT_EQ(Board->Position(), game);
-  QTest::mouseClick(Board, Qt::LeftButton, {}, Centre(Square::E4));
-  EXPECT_FALSE(Board->Previewing());
-  EXPECT_EQ(Board->Position(), game);
-  EXPECT_EQ(MoveList(), moves);
+  const auto back = std::initializer_list<std::function<void()>>{
+      [&] { QTest::keyClick(Window.get(), Qt::Key_Escape); },
+      [&] { QTest::mouseClick(Board, Qt::LeftButton, {}, Centre(Square::E4)); }};
+  for (const auto& goBack : back) {
+    emit Label("Linha 1")->linkActivated(QStringLiteral("0:1"));
+    EXPECT_TRUE(Board->Previewing());
+    EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+    EXPECT_EQ(Board->Position(), game);
+    goBack();
+    EXPECT_FALSE(Board->Previewing());
+    EXPECT_NE(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+    EXPECT_EQ(Board->Position(), game);
+    EXPECT_EQ(MoveList(), moves);
+  }
 }
 
 TEST_F(Analysis, AProgramThatDiesIsNamedAndTheBuiltInEngineAnalysesOnWithTheGameUntouched) {
