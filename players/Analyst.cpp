@@ -186,13 +186,13 @@ bool TAnalyst::SearchLinesAt(const rules::Setup& point, int depth, int lines, in
 }
 
 void TAnalyst::Post(Event event) {
-  {
-    const std::lock_guard<std::mutex> lock(lock_);
-    if (event.Serial != serial_) return;
-    pending_.push_back(std::move(event));
-    if (wakePosted_) return;  // the wake-up on its way takes this event too
-    wakePosted_ = true;
-  }
+  const std::lock_guard<std::mutex> lock(lock_);
+  if (event.Serial != serial_) return;
+  pending_.push_back(std::move(event));
+  if (wakePosted_) return;  // the wake-up on its way takes this event too
+  wakePosted_ = true;
+  // Posted under our lock, which DeliverPending takes before Qt frees the call it made here:
+  // the thread checker, blind to Qt's own locks, sees the call's memory handed over by ours.
   QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
 }
 
