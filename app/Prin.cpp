@@ -11,6 +11,7 @@
 #include <cassert>
 #include <functional>
 
+#include "Analyst.h"
 #include "ChessBrd.h"
 #include "OpeningNames.h"
 #include "Panel.h"
@@ -53,6 +54,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createNotationItems();
   createClockItems();
   createReviewItem();
+  createAnalysisItems();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

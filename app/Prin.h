@@ -11,6 +11,7 @@
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
 // position editor), PrinReview.cpp (the review of a whole game).
+// position editor), PrinAnalysis.cpp (the analysis panel, its arrow and the hint).
 
 #include <QMainWindow>
 #include <QString>
@@ -24,6 +25,7 @@
 
 #include "GameClock.h"
 #include "LocalizedSan.h"
+#include "MoveRules.h"
 #include "PrinServices.h"
 #include "Square.h"
 
@@ -36,7 +38,10 @@ class QPlainTextEdit;
 class QTextEdit;
 class QTimer;
 class TClockView;
+class TAnalysisPanel;
+class TAnalyst;
 class TChessBrd;
+class TEvalBar;
 class TObject;
 class TPanel;
 class TSpeedButton;
@@ -44,6 +49,7 @@ class TfrmSobre;
 class TOpeningNames;
 class TReviewWindow;
 struct EngineFaultReport;
+struct ThinkingReport;
 namespace rules {
 struct Setup;
 }
@@ -138,6 +144,11 @@ class TfrmPrin : public QMainWindow {
   bool PlayTypedMove(const QString& text);
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
+  // ---- The analysis (PrinAnalysis.cpp) ------------------------------------------------------
+  void MostrarAnalise1Click();
+  void SetaMelhorLance1Click();
+  void Dica1Click();
+
   // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
   void Botoes1Click();
   void Desenvolvimento1Click();
@@ -186,6 +197,15 @@ class TfrmPrin : public QMainWindow {
   TfrmSobre* frmSobre;          // the about window, hidden until shown
   TClockView* RelogioBrancas1;  // the clocks, shown beside the board in a game on them
   TClockView* RelogioPretas1;
+  TPanel* Panel1;                      // the status line: its caption is the status text
+  QTextEdit* RichEdit1;                // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;                    // hidden: when the game started (clock text)
+  QLineEdit* Edit2;                    // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;                    // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;               // hidden: the game file's text
+  TAnalysisPanel* Analise1 = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
+  TEvalBar* Avaliacao1 = nullptr;      // the evaluation bar, with it
+  TfrmSobre* frmSobre;                 // the about window, hidden until shown
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -242,6 +262,9 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
   QAction* DigitarLance1;
+  QAction* MostrarAnalise1 = nullptr;
+  QAction* SetaMelhorLance1 = nullptr;
+  QAction* Dica1 = nullptr;
   // "Exibir": the panels beside the board, and the full screen.
   QMenu* Exibir1;
   QAction* Botoes1;
@@ -356,6 +379,17 @@ class TfrmPrin : public QMainWindow {
   // The game review (PrinReview.cpp).
   void createReviewItem();
   void AnalisarPartida1Click();
+  // The analysis (PrinAnalysis.cpp).
+  void createAnalysisItems();
+  /// Analyses the position shown (or shows the computer's own search there); nothing while
+  /// the panel is hidden.
+  void AnalyseShownPosition();
+  /// A report about the position the panel was given, from the analyst or the computer.
+  void HearAnalysis(const ThinkingReport& report);
+  void ShowBestMoveArrow();
+  /// Whether the computer thinks, or is about to, about the position shown.
+  bool ComputerThinksHere() const;
+  void ShowHint();
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -394,4 +428,10 @@ class TfrmPrin : public QMainWindow {
   const char* endResult_ = "*";
   std::optional<int> computerScore_;  // the computer's last evaluation, from its side
   int reviewMsPerPosition_ = 250;                // the review's time for each position
+  std::unique_ptr<TAnalyst> analyst_;            // while the panel shows
+  std::unique_ptr<TAnalyst> hintAnalyst_;        // while a hint is looked for
+  std::vector<rules::Move> hintLine_;            // its best line so far
+  std::uint64_t hintStamp_ = 0;                  // the board's position stamp it is for
+  bool watchingComputer_ = false;                // the panel shows the computer's own search
+  std::string failedProgram_;                    // a program that failed in analysis: not asked again
 };

@@ -37,6 +37,7 @@ void TfrmPrin::MarkCurrentMove() {
   movelist::MarkLine(*ListBox1, ShownHalfMove() - 1, tr("Lance atual"));
   ShowPointInWords();
   ShowClocks();
+  AnalyseShownPosition();
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }

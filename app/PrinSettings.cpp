@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <vector>
 
+#include "AnalysisPanel.h"
 #include "ChessBrd.h"
 #include "FileDialogs.h"
 #include "GameClockText.h"
@@ -33,6 +34,8 @@ constexpr int kStrongest = 100000;  // far beyond any program's Elo
 const QString kTimeControl = QStringLiteral("Clock/TimeControl");
 const QString kReviewMsPerPosition = QStringLiteral("Review/MsPerPosition");
 constexpr int kReviewMs[] = {50, 10000};  // the fewest and most milliseconds per position
+const QString kAnalysisLines = QStringLiteral("Analysis/Lines");  // the best lines the panel shows
+constexpr int kStrongest = 100000;                                // far beyond any program's Elo
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 
@@ -48,6 +51,7 @@ RememberedItems Remembered(const TfrmPrin& w) {
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
        w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.S1, w.Botoes1, w.Desenvolvimento1, w.Situacao1,
        w.Relogios1}};
+       w.SetaMelhorLance1, w.MostrarAnalise1}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -59,6 +63,7 @@ void TfrmPrin::RestoreSettings() {
   if (services_.Settings == nullptr || !settings::Readable(*services_.Settings)) return;
   const QSettings& store = *services_.Settings;
   const RememberedItems items = Remembered(*this);
+  Analise1->SetLinesWanted(settings::Number(store, kAnalysisLines, 1, TAnalysisPanel::kMaxLines).value_or(1));
   // Of a group, the item remembered as checked is clicked; a switch is clicked when its
   // remembered mark differs.
   for (QAction* item : items.Choices)
@@ -129,5 +134,6 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineMoveTime, engine.MoveTime);
   store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
   store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
+  store.setValue(kAnalysisLines, Analise1->LinesWanted());
   store.sync();
 }

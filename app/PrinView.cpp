@@ -11,8 +11,10 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "AnalysisPanel.h"
 #include "ChessBrd.h"
 #include "ClockView.h"
+#include "EvalBar.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "SpeedButton.h"
@@ -40,6 +42,9 @@ constexpr int kStatusBottom = 11;
 constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
 constexpr int kClockHeight = 26;    // the two clocks side by side, on top of the column
 constexpr int kClockGap = 6;
+constexpr int kBarGap = 4;          // between the board and the evaluation bar
+constexpr int kBarWidth = 12;
+constexpr int kAnalysisHeight = 132;  // the analysis panel, above the move list, at most
 
 struct BoardSizes {
   int Square;
@@ -126,17 +131,21 @@ void TfrmPrin::LayOut() {
   const bool moves = Desenvolvimento1->isChecked();
   const bool status = Situacao1->isChecked();
   const bool clocks = ClocksShown();
-  const bool column = buttons || moves || status || clocks;
+  const bool analysis = MostrarAnalise1 != nullptr && MostrarAnalise1->isChecked();
+  const bool column = buttons || moves || status || clocks || analysis;
 
   const int columnRoom = column ? kColumnGap + kColumnWidth : 0;
+  const int barRoom = analysis ? kBarGap + kBarWidth : 0;
   const int room = std::min(client.height() - kTopMargin - kBottomMargin,
-                            client.width() - kLeftMargin - columnRoom - kRightMargin);
+                            client.width() - kLeftMargin - barRoom - columnRoom - kRightMargin);
   const BoardSizes board = FitBoard(room);
   // Placed first: a repaint on the way derives the square from the board's size.
   Frente2->Place(ChessBrd1, kLeftMargin, kTopMargin, board.Side(), board.Side());
   ScaleBoard(board.Square, board.Border);
 
-  const int left = kLeftMargin + board.Side() + kColumnGap;
+  if (analysis)
+    Frente2->Place(Avaliacao1, kLeftMargin + board.Side() + kBarGap, kTopMargin, kBarWidth, board.Side());
+  const int left = kLeftMargin + board.Side() + barRoom + kColumnGap;
   const int width = std::max(kColumnWidth, client.width() - left - kRightMargin);
   Frente2->Place(RelogioBrancas1, left, kTopMargin, width / 2 - kClockGap / 2, kClockHeight);
   Frente2->Place(RelogioPretas1, left + width / 2 + kClockGap / 2, kTopMargin,
@@ -155,7 +164,12 @@ void TfrmPrin::LayOut() {
   Frente2->Place(Panel1, left, statusTop, width, kStatusHeight);
   Panel1->setVisible(status);
 
-  const int labelTop = buttons ? top + 2 * kButtonHeight + kLabelGap : top;
+  const int panelTop = buttons ? top + 2 * kButtonHeight + kLabelGap : top;
+  // The analysis takes at most half of the column below the buttons: the move list keeps the rest.
+  const int columnBottom = status ? statusTop : statusTop + kStatusHeight;
+  const int panelHeight = std::min(kAnalysisHeight, std::max(0, (columnBottom - panelTop) / 2));
+  if (analysis) Frente2->Place(Analise1, left, panelTop, width, panelHeight);
+  const int labelTop = analysis ? panelTop + panelHeight + kLabelGap : panelTop;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
   const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;

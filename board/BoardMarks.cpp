@@ -15,6 +15,7 @@ const QColor kCheckTint(225, 20, 20);
 const QColor kSelectedTint(30, 150, 60, 120);
 const QColor kTargetMark(20, 110, 40, 150);
 const QColor kCursorFrame(30, 110, 255, 235);
+const QColor kHintTint(40, 120, 235, 130);
 const QColor kChooserFill(250, 248, 240);
 const QColor kChooserFrame(90, 90, 90);
 
@@ -82,6 +83,8 @@ const QImage& TMarkPictures::Picture(SquareMark mark, bool occupied, int size, q
       return Picture(Kind::Selected, size, ratio);
     case SquareMark::Target:
       return Picture(occupied ? Kind::TargetCapture : Kind::TargetEmpty, size, ratio);
+    case SquareMark::Hint:
+      return Picture(Kind::Hint, size, ratio);
     case SquareMark::Cursor:
       break;
   }
@@ -99,6 +102,7 @@ void TMarkPictures::Build(int size, qreal ratio) {
       PaintTargetRing,
       PaintCursor,
       PaintChooserCell,
+      [](QPainter& p, qreal s) { PaintTint(p, s, kHintTint); },
   };
   static_assert(std::size(paintings) == std::tuple_size_v<decltype(pictures_)>);
   const int device = static_cast<int>(std::ceil(std::max(0, size) * ratio));

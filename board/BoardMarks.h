@@ -1,6 +1,6 @@
 #pragma once
 // What a square may show between its background and its piece: the tints of the last move,
-// of a king in check and of the selected piece, the marks of the squares a selected or
+// of a king in check, of the selected piece and of a hinted one, the marks of the squares a selected or
 // carried piece may go to, the keyboard cursor, and the cells of the promotion chooser. Each
 // is a picture of one square's size, made once for a square size and pixel ratio and then
 // only copied, so drawing them keeps a one-square redraw cheap.
@@ -12,8 +12,8 @@
 #include "FlagSet.h"
 
 /// The marks of a square, drawn over its background in this order.
-enum class SquareMark : std::uint8_t { LastMove, Check, Selected, Target, Cursor };
-using MarkSet = FlagSet<SquareMark, 5>;
+enum class SquareMark : std::uint8_t { LastMove, Check, Selected, Target, Cursor, Hint };
+using MarkSet = FlagSet<SquareMark, 6>;
 
 class TMarkPictures {
  public:
@@ -24,7 +24,8 @@ class TMarkPictures {
     TargetEmpty,
     TargetCapture,
     Cursor,
-    ChooserCell
+    ChooserCell,
+    Hint
   };
 
   /// The picture of a kind for squares of `size` logical pixels at pixel ratio `ratio`.
@@ -37,5 +38,5 @@ class TMarkPictures {
 
   int size_ = -1;
   qreal ratio_ = 0;
-  std::array<QImage, 7> pictures_;
+  std::array<QImage, 8> pictures_;
 };

@@ -11,7 +11,8 @@
 // drawn for the square's size), ChessBrdPaint.cpp,
 // ChessBrdThinking.cpp, ChessBrdInput.cpp, ChessBrdAnimation.cpp; the playing aids in
 // ChessBrdSelection.cpp (click moves), ChessBrdHighlights.cpp (square marks),
-// ChessBrdPromotion.cpp (promotion chooser), ChessBrdKeyboard.cpp (keyboard play).
+// ChessBrdPromotion.cpp (promotion chooser), ChessBrdKeyboard.cpp (keyboard play); what an
+// analysis shows in ChessBrdAnalysis.cpp (arrows, a hint, a line's position).
 
 #include <QString>
 #include <array>
@@ -167,6 +168,23 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// In a game on a clock, what the computer is told of the clocks when it is asked to move;
   /// none (or no reader) plays at the level (user-interface thread).
   std::function<std::optional<ClockReading>()> ClockReader;
+  // ---- What an analysis shows (ChessBrdAnalysis.cpp); all of it goes when the position changes --
+  /// An arrow over the position shown: the first move of the best line, or a hint, which also
+  /// tints the square of its piece. From or to None takes the arrow away.
+  enum class ArrowKind : std::uint8_t { BestMove, Hint };
+  void ShowArrow(ArrowKind kind, Square from, Square to);
+  Square ArrowFrom(ArrowKind kind) const { return arrows_[static_cast<std::size_t>(kind)].From; }
+  Square ArrowTo(ArrowKind kind) const { return arrows_[static_cast<std::size_t>(kind)].To; }
+  /// Shows these pieces (by square number, as PieceAt reads them) instead of the game's, without
+  /// touching the game, until a move or step, a press on the board, Escape or EndPreview.
+  void ShowPreview(const rules::BoardArray& pieces);
+  /// Back to the game's pieces; false when none were shown over them.
+  bool EndPreview();
+  bool Previewing() const { return preview_; }
+  /// The piece letter drawn on a square: the line's while one is shown, else the game's.
+  char ShownPieceAt(Square s) const { return preview_ ? previewPieces_[SquareNumber(s)] : PieceAt(s); }
+  /// The line's position shown over the game has gone.
+  std::function<void()> OnPreviewEnded;
 
   /// A chosen program failed (user-interface thread, while the thread waits for it).
   std::function<void(const EngineFaultReport&)> OnEngineFault;
@@ -273,6 +291,22 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// Background, marks, piece (unless carried) and chooser cell of one square.
   void RedrawSquare(Square square);
 
+  // Analysis (ChessBrdAnalysis.cpp)
+  struct Arrow {
+    Square From = Square::None;
+    Square To = Square::None;
+  };
+  /// The part of the control an arrow covers (empty without it).
+  QRect ArrowRect(const Arrow& arrow) const;
+  void DrawArrows();
+  /// Redraws the squares under the arrows, then the arrows over them: a square redrawn alone
+  /// has wiped its part of an arrow.
+  void RepairArrows();
+  /// Redraws the squares an arrow covers, without it.
+  void RedrawUnder(const QRect& area);
+  /// The position changed: the arrows and the line's position go.
+  void ForgetAnalysis();
+
   // Promotion (ChessBrdPromotion.cpp)
   /// A human's move: the chooser first when it promotes, else PlayerMove. True when the
   /// move was made or waits in the chooser.
@@ -358,6 +392,9 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   bool cursorShown_ = false;  // the frame is drawn while the board has the focus
   TPromotionChooser chooser_;
   MarkArray shownMarks_{};
+  std::array<Arrow, 2> arrows_{};
+  bool preview_ = false;
+  rules::BoardArray previewPieces_{};
   TMarkPictures markPictures_;
   // Read by the thinking thread.
   std::atomic<bool> FComputerPlaysWhite{false};

@@ -48,6 +48,13 @@ void TChessBrd::WantedMarks(MarkArray& marks) const {
   const auto mark = [&marks](Square square, SquareMark what) {
     if (square != Square::None) marks[static_cast<std::size_t>(SquareNumber(square))].Include(what);
   };
+  // A line's position shown over the game has none of the game's marks.
+  if (preview_) {
+    if (cursorShown_ && hasFocus()) mark(FCursorSquare, SquareMark::Cursor);
+    return;
+  }
+  if (arrows_[static_cast<std::size_t>(ArrowKind::Hint)].From != Square::None)
+    mark(arrows_[static_cast<std::size_t>(ArrowKind::Hint)].From, SquareMark::Hint);
   Square from = Square::None;
   Square to = Square::None;
   if (FHighlightLastMove && LastMoveShown(from, to)) {
@@ -86,11 +93,12 @@ bool TChessBrd::RedrawChangedMarks() {
 void TChessBrd::RefreshMarks() {
   TCanvasBatch batch(Canvas());
   if (RedrawChangedMarks()) DrawBoardLines();
+  RepairArrows();
 }
 
 void TChessBrd::RedrawSquare(Square square) {
   DrawSquare(square);
-  if (square != liftedSquare_ && PieceAt(square) != ' ') DrawPiece(square, PieceAt(square));
+  if (square != liftedSquare_ && ShownPieceAt(square) != ' ') DrawPiece(square, ShownPieceAt(square));
   if (PromotionChooserOpen() && chooser_.CellAt(square) >= 0) DrawChooserCell(square);
 }
 
@@ -101,9 +109,9 @@ void TChessBrd::DrawMarks(Square square) {
   int y = 0;
   SquareOrigin(square, x, y);
   const qreal ratio = Image().devicePixelRatio();
-  const bool occupied = PieceAt(square) != ' ';
+  const bool occupied = ShownPieceAt(square) != ' ';
   for (const SquareMark mark : {SquareMark::LastMove, SquareMark::Check, SquareMark::Selected,
-                                SquareMark::Target, SquareMark::Cursor})
+                                SquareMark::Hint, SquareMark::Target, SquareMark::Cursor})
     if (marks.Contains(mark))
       Canvas().DrawImage(x, y, markPictures_.Picture(mark, occupied, FSizeOfSquare, ratio));
 }
@@ -124,8 +132,10 @@ void TChessBrd::DrawAllMarks() {
 }
 
 void TChessBrd::PositionShown() {
-  // A move or step ends the choice of a promotion piece made on the position before it.
+  // A move or step ends the choice of a promotion piece made on the position before it, and
+  // what an analysis showed of the position before it.
   if (chooser_.Open && chooser_.Stamp != PositionStamp()) CloseChooser();
+  ForgetAnalysis();
   RefreshMarks();
   DescribeCursor();
 }

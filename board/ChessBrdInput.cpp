@@ -12,6 +12,12 @@ void TChessBrd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) 
   const Square square = SquareAtPoint(X, Y);
   pressButton_ = Button;
   pressSquare_ = square;
+  // A press on a line's position brings the game back; it picks nothing up, and its click
+  // chooses nothing.
+  if (EndPreview()) {
+    pressTaken_ = true;
+    return;
+  }
   pressTaken_ = PromotionChooserOpen();
   if (pressTaken_) {
     ChooseAt(Button == TMouseButton::mbLeft ? square : Square::None);

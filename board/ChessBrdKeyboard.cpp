@@ -1,10 +1,10 @@
 // Keyboard play: the board takes the focus by Tab (or a click), the arrow keys move a cursor
 // square over it in the directions seen on screen, Space or Enter act as a click on the
 // cursor's square (select, play, or pick from the promotion chooser) and Escape drops the
-// selection or the chooser. Keys the board does not use go on to the window, so its
-// shortcuts keep working. The cursor's frame shows only while the keyboard is in use, so a
-// player using the mouse never sees it. Assistive technology reads the cursor's square in
-// the board's accessible description.
+// selection or the chooser; over a line's position shown by the analysis they bring the game back. Keys the
+// board does not use go on to the window, so its shortcuts keep working. The cursor's frame shows only while
+// the keyboard is in use, so a player using the mouse never sees it. Assistive technology reads the cursor's
+// square in the board's accessible description.
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -16,6 +16,13 @@ void TChessBrd::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const int key = plain ? event->key() : Qt::Key_unknown;
   if (key == Qt::Key_Escape && DropChoice()) {
+    event->accept();
+    return;
+  }
+  // Over a line's position, the keys that would choose or play bring the game back instead.
+  const bool acting =
+      key == Qt::Key_Escape || key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (acting && EndPreview()) {
     event->accept();
     return;
   }

@@ -37,6 +37,7 @@ void TChessBrd::Paint() {
   DrawAllPieces();
   if (PromotionChooserOpen())
     for (const Square cell : chooser_.Cells()) DrawChooserCell(cell);
+  DrawArrows();
 }
 
 void TChessBrd::TileBitmap(const TBitmap& bitmap) {
@@ -131,7 +132,7 @@ void TChessBrd::DrawAllSquares() {
 void TChessBrd::DrawAllPieces() {
   for (int n = 1; n <= kSquareCount; ++n) {
     const Square square = SquareFromNumber(n);
-    const char letter = PieceAt(square);
+    const char letter = ShownPieceAt(square);
     if (letter != ' ') DrawPiece(square, letter);
   }
 }

@@ -75,19 +75,41 @@ TUciEngine::Outcome TUciEngine::Search(const std::string& position, const std::s
   Send(position);
   Send(go);
   const Clock::time_point deadline = Clock::now() + answerWithin + kAnswerMargin;
+  const Outcome outcome = AwaitAnswer(deadline, stop, [&hear](const std::string& line) {
+    hear(line);
+    return true;
+  });
+  if (outcome != Outcome::Done) return outcome;
+  const std::vector<std::string> words = text::Words(line_);
+  if (words.size() < 2) return Fail(EngineFault::Garbage, line_);
+  move_ = words[1];
+  return Outcome::Done;
+}
+
+TUciEngine::Outcome TUciEngine::Analyse(const std::string& position, int lines, int moveTime,
+                                        const std::atomic<bool>& stop,
+                                        const std::function<bool(const std::string&)>& hear) {
+  move_.clear();
+  // A program without several lines ignores the option, as UCI asks of unknown ones.
+  Send("setoption name MultiPV value " + std::to_string(std::max(1, lines)));
+  Send(position);
+  Send(moveTime > 0 ? "go movetime " + std::to_string(moveTime) : std::string("go infinite"));
+  // Open-ended: only a stop ends the wait (a day stands for "never").
+  const auto budget = moveTime > 0 ? std::chrono::milliseconds(moveTime) + kAnswerMargin
+                                   : std::chrono::milliseconds(std::chrono::hours(24));
+  return AwaitAnswer(Clock::now() + budget, stop, hear);
+}
+
+TUciEngine::Outcome TUciEngine::AwaitAnswer(Clock::time_point deadline, const std::atomic<bool>& stop,
+                                            const std::function<bool(const std::string&)>& hear) {
   const Outcome outcome = WaitFor("bestmove", deadline, stop, EngineFault::Silent, &hear);
   if (outcome == Outcome::Stopped) {
     // The program answers a stop with the move it has. Nobody waits for it here: the board may
     // be going away, and a program that ignores the stop would hold it up.
     Send("stop");
     answerOwed_ = true;
-    return Outcome::Stopped;
   }
-  if (outcome != Outcome::Done) return outcome;
-  const std::vector<std::string> words = text::Words(line_);
-  if (words.size() < 2) return Fail(EngineFault::Garbage, line_);
-  move_ = words[1];
-  return Outcome::Done;
+  return outcome;
 }
 
 bool TUciEngine::Settle(const std::atomic<bool>& stop) {
@@ -130,12 +152,13 @@ TUciEngine::Read TUciEngine::ReadLine(Clock::time_point deadline, const std::ato
 
 TUciEngine::Outcome TUciEngine::WaitFor(const char* word, Clock::time_point deadline,
                                         const std::atomic<bool>& stop, EngineFault lateFault,
-                                        const std::function<void(const std::string&)>* hear) {
+                                        const std::function<bool(const std::string&)>* hear) {
   for (;;) {
     switch (ReadLine(deadline, &stop)) {
       case Read::Line:
         if (BeginsWithWord(line_, word)) return Outcome::Done;
-        if (hear != nullptr && BeginsWithWord(line_, "info")) (*hear)(line_);
+        if (hear != nullptr && BeginsWithWord(line_, "info") && !(*hear)(line_))
+          return Fail(EngineFault::Garbage, line_);
         TakeOption(line_);
         break;
       case Read::Stopped:

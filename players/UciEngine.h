@@ -57,6 +57,12 @@ class TUciEngine {
   /// that it is not taken for the next one's. A program that does not give it is ended. False
   /// when the program has ended, or when stopped while the answer is still owed.
   bool Settle(const std::atomic<bool>& stop);
+  /// Analyses a position with `lines` best lines (MultiPV) until stopped ("go infinite"), or
+  /// for moveTime milliseconds when it is above 0. Every "info" line goes to `hear`, which
+  /// returns false for one that makes no sense there: the program fails with Garbage. Done
+  /// when the program ended the search by itself; a stop is handled as in Search.
+  Outcome Analyse(const std::string& position, int lines, int moveTime, const std::atomic<bool>& stop,
+                  const std::function<bool(const std::string&)>& hear);
 
   /// Whether the program runs: it is ended after a failure, and after a stop it ignored.
   bool Running() const { return process_ != nullptr && !outputClosed_; }
@@ -86,7 +92,10 @@ class TUciEngine {
   /// Reads until a line beginning with `word`; a failure sets the fault (`lateFault` when
   /// the time ran out).
   Outcome WaitFor(const char* word, Clock::time_point deadline, const std::atomic<bool>& stop,
-                  EngineFault lateFault, const std::function<void(const std::string&)>* hear = nullptr);
+                  EngineFault lateFault, const std::function<bool(const std::string&)>* hear = nullptr);
+  /// After "go": waits for the search's "bestmove" (see Search).
+  Outcome AwaitAnswer(Clock::time_point deadline, const std::atomic<bool>& stop,
+                      const std::function<bool(const std::string&)>& hear);
   Outcome Fail(EngineFault fault, std::string detail = {});
   void TakeOption(const std::string& line);
   /// "quit", a short grace, then kill.

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TAnalysisPanel</name>
+    <message>
+        <source>Análise</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Avaliação</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Profundidade e velocidade</source>
+        <translation>Depth and speed</translation>
+    </message>
+    <message>
+        <source>Linhas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Número de linhas</source>
+        <translation>Number of lines</translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Prof. %1 · %2</source>
+        <translation>Depth %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>TEngineDialog</name>
     <message>
         <source>Motor de Xadrez</source>
@@ -65,6 +96,10 @@
     <message>
         <source>Posição %1 de %2: brancas %3%</source>
         <translation>Position %1 of %2: White %3%</translation>
+    <name>TEvalBar</name>
+    <message>
+        <source>Barra de avaliação</source>
+        <translation>Evaluation bar</translation>
     </message>
 </context>
 <context>
@@ -954,6 +989,36 @@
         <translation>The clock applies from the next game.</translation>
         <source>Analisar Partida &amp;Jogada...</source>
         <translation>&amp;Review the Game Played...</translation>
+        <source>Mostrar &amp;Análise</source>
+        <translation>Show &amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Seta do Melhor Lance</source>
+        <translation>Best Move A&amp;rrow</translation>
+    </message>
+    <message>
+        <source>Dica (&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Análise: Esc volta ao jogo</source>
+        <translation>Analysis: Esc goes back to the game</translation>
+    </message>
+    <message>
+        <source>A análise continua com o motor interno (Zarquel).</source>
+        <translation>The analysis goes on with the built-in engine (Zarquel).</translation>
+    </message>
+    <message>
+        <source>A dica é para a vez de um jogador humano.</source>
+        <translation>A hint is for a human player&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Procurando uma dica...</source>
+        <translation>Looking for a hint...</translation>
+    </message>
+    <message>
+        <source>Sugestão: %1</source>
+        <translation>Suggestion: %1</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1081,26 @@ The names of the openings come from the public
 chess-openings collection of lichess.org, in the
 public domain (CC0 1.0).
 </translation>
+    </message>
+</context>
+<context>
+    <name>analysis</name>
+    <message>
+        <source>,</source>
+        <comment>decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 nós/s</source>
+        <translation>%1 nodes/s</translation>
+    </message>
+    <message>
+        <source>%1 mil nós/s</source>
+        <translation>%1k nodes/s</translation>
+    </message>
+    <message>
+        <source>%1 M nós/s</source>
+        <translation>%1M nodes/s</translation>
     </message>
 </context>
 <context>

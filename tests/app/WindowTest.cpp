@@ -25,6 +25,7 @@ QStringList CheckedItems(const TfrmPrin& window) {
                                       window.Desenvolvimento1,
                                       window.Situacao1,
                                       window.Relogios1,
+                                      window.SetaMelhorLance1,
                                       window.NotacaoCoordenadas1};  // the list's notation, tested on its own
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())

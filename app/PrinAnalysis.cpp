@@ -1,0 +1,181 @@
+// The analysis: "Opções → Mostrar Análise" shows a panel with the score, depth, speed and best
+// lines of the position on the board and an evaluation bar beside the board, and "Seta do
+// Melhor Lance" draws the best line's first move on it; "Jogo → Dica" looks for a move for the
+// human to move for about a second, tints its piece, draws it and says it.
+//
+// The panel follows the position shown: the game's current one or any point stepped to. Where
+// the computer is about to think about that position itself, the panel shows the computer's
+// own search instead of starting a second one. A program chosen in "Motor de Xadrez..."
+// analyses in a process of its own; one that fails is named, and the built-in engine analyses
+// in its place from then on, while the game goes on as it was.
+#include <QAction>
+#include <QMenu>
+#include <QShortcut>
+
+#include "AnalysisPanel.h"
+#include "AnalysisText.h"
+#include "Analyst.h"
+#include "ChessBrd.h"
+#include "EngineProbe.h"
+#include "ErrorBox.h"
+#include "EvalBar.h"
+#include "InfoLine.h"
+#include "MessageText.h"
+#include "Panel.h"
+#include "Prin.h"
+#include "SpokenMove.h"
+#include "UciPosition.h"
+
+namespace {
+
+/// How long a hint is looked for.
+constexpr int kHintTime = 1000;
+
+}  // namespace
+
+void TfrmPrin::createAnalysisItems() {
+  MostrarAnalise1 = new QAction(tr("Mostrar &Análise"), this);
+  MostrarAnalise1->setObjectName(QStringLiteral("MostrarAnalise1"));
+  MostrarAnalise1->setCheckable(true);
+  connectItem(MostrarAnalise1, &TfrmPrin::MostrarAnalise1Click);
+  SetaMelhorLance1 = new QAction(tr("&Seta do Melhor Lance"), this);
+  SetaMelhorLance1->setObjectName(QStringLiteral("SetaMelhorLance1"));
+  SetaMelhorLance1->setCheckable(true);
+  SetaMelhorLance1->setChecked(true);
+  connectItem(SetaMelhorLance1, &TfrmPrin::SetaMelhorLance1Click);
+  // With the board's other marks, after the legal moves.
+  Opes1->insertActions(PromoverSempreaDama1, {MostrarAnalise1, SetaMelhorLance1});
+
+  Dica1 = new QAction(tr("Dica (&H)"), this);
+  Dica1->setObjectName(QStringLiteral("Dica1"));
+  Dica1->setShortcut(Qt::CTRL | Qt::Key_H);
+  connectItem(Dica1, &TfrmPrin::Dica1Click);
+  Jogo1->insertAction(ParardePensar1, Dica1);
+
+  Analise1 = new TAnalysisPanel(Frente2);
+  Analise1->hide();
+  Avaliacao1 = new TEvalBar(Frente2);
+  Avaliacao1->hide();
+  Analise1->OnLinesWanted = [this](int) { AnalyseShownPosition(); };
+  // Esc brings the game back wherever the focus is, but only while a line's position shows:
+  // otherwise it is the board's and the dialogs' key.
+  auto* backToGame = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  backToGame->setEnabled(false);
+  connect(backToGame, &QShortcut::activated, this, [this] { ChessBrd1->EndPreview(); });
+  Analise1->OnMoveClicked = [this, backToGame](const rules::Position& position) {
+    ChessBrd1->ShowPreview(position.Board);
+    backToGame->setEnabled(true);
+    SetStatus(tr("Análise: Esc volta ao jogo"));  // so does a click on the board
+  };
+  ChessBrd1->OnPreviewEnded = [this, backToGame] {
+    backToGame->setEnabled(false);
+    ShowBestMoveArrow();
+  };
+  ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
+    if (watchingComputer_) HearAnalysis(report);
+  });
+}
+
+void TfrmPrin::MostrarAnalise1Click() {
+  const bool shown = !MostrarAnalise1->isChecked();
+  MostrarAnalise1->setChecked(shown);
+  watchingComputer_ = false;
+  if (shown) {
+    analyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
+        [this](const ThinkingReport& report) { HearAnalysis(report); },
+        [this](const EngineFaultReport& fault) {
+          failedProgram_ = ChessBrd1->ChosenEngine().Program;
+          services_.Errors->ShowError(EngineFaultText(fault) + QLatin1Char('\n') +
+                                      tr("A análise continua com o motor interno (Zarquel)."));
+        },
+        {}});
+  } else {
+    analyst_.reset();  // its search ends with it, and a program it ran
+    ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, Square::None, Square::None);
+  }
+  Analise1->setVisible(shown);
+  Avaliacao1->setVisible(shown);
+  LayOut();
+  AnalyseShownPosition();
+}
+
+void TfrmPrin::SetaMelhorLance1Click() {
+  SetaMelhorLance1->setChecked(!SetaMelhorLance1->isChecked());
+  ShowBestMoveArrow();
+}
+
+bool TfrmPrin::ComputerThinksHere() const {
+  const bool white = ChessBrd1->WhiteToMove();
+  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
+  const bool atEnd =
+      ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() && white == ChessBrd1->HistoryEndWhite();
+  return ChessBrd1->Thinking() || (computers && atEnd && !ChessBrd1->GameOver());
+}
+
+void TfrmPrin::AnalyseShownPosition() {
+  if (!analyst_) return;
+  const rules::Setup point = ShownSetup();
+  Analise1->Begin(point, ListLetters());
+  Avaliacao1->SetWhiteOnTop(ChessBrd1->WhiteOnTop());
+  Avaliacao1->SetShare(0.5, QString());
+  watchingComputer_ = ComputerThinksHere();
+  if (watchingComputer_) {
+    analyst_->Stop();
+    return;
+  }
+  ExternalEngine engine = ChessBrd1->ChosenEngine();
+  if (engine.Program == failedProgram_) engine.Program.clear();
+  analyst_->Analyse(
+      {point, UciPositionCommand(*ChessBrd1, ChessBrd1->Snapshot()), engine, Analise1->LinesWanted(), 0, 0});
+}
+
+void TfrmPrin::HearAnalysis(const ThinkingReport& report) {
+  // A line that cannot be played here belongs to a position the board has left.
+  const rules::Setup& point = Analise1->Point();
+  if (!report.Pv.empty() && LegalPrefix(point.Position, {report.Pv.front()}).empty()) return;
+  Analise1->Hear(report);
+  if (report.Type != ThinkingReport::Kind::Iteration || report.Line != 1 || report.Pv.empty()) return;
+  const bool whiteToMove = point.Position.WhiteToMove;
+  Avaliacao1->SetShare(analysis::WhiteShare(report, whiteToMove), analysis::ScoreText(report, whiteToMove));
+  ShowBestMoveArrow();
+}
+
+void TfrmPrin::ShowBestMoveArrow() {
+  const std::vector<rules::Move>& best = Analise1->BestLine().Pv;
+  const bool shown = analyst_ && SetaMelhorLance1->isChecked() && !best.empty() &&
+                     Analise1->Point().Position == ShownSetup().Position;
+  ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, shown ? best.front().From : Square::None,
+                       shown ? best.front().To : Square::None);
+}
+
+void TfrmPrin::Dica1Click() {
+  const bool white = ChessBrd1->WhiteToMove();
+  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
+  if (computers || ChessBrd1->Thinking() || ChessBrd1->GameOver() || !ChessBrd1->HasLegalMove()) {
+    SetStatus(tr("A dica é para a vez de um jogador humano."));
+    return;
+  }
+  ChessBrd1->EndPreview();
+  hintLine_.clear();
+  hintStamp_ = ChessBrd1->PositionStamp();
+  if (!hintAnalyst_)
+    hintAnalyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
+        [this](const ThinkingReport& report) {
+          if (report.Type == ThinkingReport::Kind::Iteration && report.Line == 1 && !report.Pv.empty())
+            hintLine_ = report.Pv;
+        },
+        {},
+        [this] { ShowHint(); }});
+  hintAnalyst_->Analyse({ShownSetup(), {}, {}, 1, kHintTime, 0});
+  SetStatus(tr("Procurando uma dica..."));
+}
+
+void TfrmPrin::ShowHint() {
+  if (hintLine_.empty() || hintStamp_ != ChessBrd1->PositionStamp()) return;
+  const rules::Move move = hintLine_.front();
+  ChessBrd1->ShowArrow(TChessBrd::ArrowKind::Hint, move.From, move.To);
+  const QString words = ShownText(speech::MoveInWords(ShownSetup().Position, move));
+  const QString hint = tr("Sugestão: %1").arg(words);
+  Anuncio1->SetCaption(hint);  // said by a screen reader
+  SetStatus(hint);
+}

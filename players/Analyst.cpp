@@ -1,0 +1,221 @@
+#include "Analyst.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "InfoLine.h"
+#include "UciEngine.h"
+
+TAnalyst::TAnalyst(Listeners listeners)
+    : listeners_(std::move(listeners)),
+      engine_(std::make_unique<engine::TEngine>()),
+      watch_([this](ThinkingReport report) {
+        // Several lines are searched one after the other at each depth: a search's own
+        // shallower iterations are steps towards it, and its nodes add to those before it.
+        if (reportedDepth_ > 0) {
+          if (report.Type == ThinkingReport::Kind::Iteration && report.Depth != reportedDepth_) return;
+          report.Depth = reportedDepth_;
+        }
+        report.Line = reportedLine_;
+        report.Nodes += earlierNodes_;
+        report.NodesPerSecond =
+            report.Nodes * 1000 / static_cast<std::uint64_t>(std::max<std::int64_t>(1, report.Milliseconds));
+        Post(Event{Event::Kind::Report, postedSerial_, std::move(report), {}});
+      }),
+      thread_([this] { Run(); }) {}
+
+TAnalyst::~TAnalyst() {
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    quitting_ = true;
+    stop_.store(true);
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void TAnalyst::Analyse(AnalysisRequest request) {
+  request.Lines = std::clamp(request.Lines, 1, kMaxLines);
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    next_ = std::move(request);
+    ++serial_;
+    pending_.clear();
+    stop_.store(true);
+  }
+  wake_.notify_one();
+}
+
+void TAnalyst::Stop() {
+  const std::lock_guard<std::mutex> lock(lock_);
+  next_.reset();
+  ++serial_;
+  pending_.clear();
+  stop_.store(true);
+}
+
+void TAnalyst::Run() {
+  for (;;) {
+    AnalysisRequest request;
+    std::uint64_t serial = 0;
+    {
+      std::unique_lock<std::mutex> lock(lock_);
+      wake_.wait(lock, [this] { return quitting_ || next_.has_value(); });
+      if (quitting_) break;
+      request = std::move(*next_);
+      next_.reset();
+      serial = serial_;
+      stop_.store(false);  // under the lock: a request after this one raises it again
+    }
+    Search(request, serial);
+  }
+  program_.reset();  // ended in the background
+}
+
+void TAnalyst::Search(const AnalysisRequest& request, std::uint64_t serial) {
+  if (!request.Engine.Program.empty() && SearchWithProgram(request, serial)) return;
+  if (!stop_.load()) SearchWithEngine(request, serial);
+}
+
+bool TAnalyst::SearchWithProgram(const AnalysisRequest& request, std::uint64_t serial) {
+  using Asked = TUciEngine::Outcome;
+  if (program_ && programFile_ != request.Engine.Program) program_.reset();
+  // One that ignored the last stop has been ended, and is started afresh.
+  if (program_ && !program_->Settle(stop_)) {
+    if (stop_.load()) return true;
+    program_.reset();
+  }
+  Asked outcome = Asked::Done;
+  if (!program_) {
+    program_ = std::make_unique<TUciEngine>(request.Engine.Program);
+    programFile_ = request.Engine.Program;
+    outcome = program_->Start(stop_);
+    if (outcome == Asked::Done) outcome = program_->Prepare(-1, stop_);
+    if (outcome == Asked::Stopped) program_.reset();  // greeted halfway: start afresh next time
+  }
+  const rules::Position& position = request.Point.Position;
+  if (outcome == Asked::Done)
+    outcome = program_->Analyse(request.PositionCommand, request.Lines, request.MoveTime, stop_,
+                                [&](const std::string& line) {
+                                  std::optional<ThinkingReport> report = ReadInfoLine(line);
+                                  if (!report) return true;
+                                  const std::size_t told = report->Pv.size();
+                                  report->Pv = LegalPrefix(position, report->Pv);
+                                  // A line whose very first move cannot be played is about
+                                  // another position: the program has lost the thread.
+                                  if (told > 0 && report->Pv.empty()) return false;
+                                  Post(Event{Event::Kind::Report, serial, std::move(*report), {}});
+                                  return true;
+                                });
+  if (outcome == Asked::Stopped) return true;
+  if (outcome == Asked::Done) {
+    Post(Event{Event::Kind::Finished, serial, {}, {}});
+    return true;
+  }
+  EngineFaultReport fault;
+  fault.Engine = !program_->Name().empty()      ? program_->Name()
+                 : !request.Engine.Name.empty() ? request.Engine.Name
+                                                : request.Engine.Program;
+  fault.Fault = program_->Fault();
+  fault.Detail = program_->FaultDetail();
+  program_.reset();
+  Post(Event{Event::Kind::Fault, serial, {}, std::move(fault)});
+  return false;
+}
+
+void TAnalyst::SearchWithEngine(const AnalysisRequest& request, std::uint64_t serial) {
+  engine_->CopyPosition(request.Point);
+  const int moveCount = engine_->LegalMoves(legalMoves_);
+  if (moveCount == 0) {
+    Post(Event{Event::Kind::Finished, serial, {}, {}});
+    return;
+  }
+  if (request.MoveTime > 0)
+    deadline_.Set(engine::SearchDeadline::Clock::now(), std::chrono::milliseconds(request.MoveTime),
+                  std::chrono::milliseconds(request.MoveTime));
+  else
+    deadline_.Clear();
+  postedSerial_ = serial;
+  earlierNodes_ = 0;
+  reportedLine_ = 1;
+  reportedDepth_ = 0;
+  watch_.Begin();
+  engine_->SetObserver(&watch_);
+  const int lines = std::min(request.Lines, moveCount);
+  bool ended = true;
+  if (lines == 1) {
+    engine::SearchLimits limits = engine::UntilDeadline(deadline_);
+    limits.depth = LastDepth(request);
+    engine_->ChooseMove(request.Point, limits, stop_);
+  } else {
+    for (int depth = 1; depth <= LastDepth(request) && ended; ++depth)
+      ended = SearchLinesAt(request.Point, depth, lines, moveCount);
+  }
+  engine_->SetObserver(nullptr);
+  if (!stop_.load() && ended) Post(Event{Event::Kind::Finished, serial, {}, {}});
+}
+
+int TAnalyst::LastDepth(const AnalysisRequest& request) {
+  return request.Depth > 0 ? std::min(request.Depth, engine::kMaxIterations) : engine::kMaxIterations;
+}
+
+bool TAnalyst::SearchLinesAt(const rules::Setup& point, int depth, int lines, int moveCount) {
+  for (int line = 1; line <= lines; ++line) {
+    // The root moves that are not the first of a better line.
+    int count = 0;
+    for (int i = 0; i < moveCount; ++i)
+      if (std::find(bestFirst_, bestFirst_ + line - 1, legalMoves_[i]) == bestFirst_ + line - 1)
+        rootMoves_[count++] = legalMoves_[i];
+    engine::SearchLimits limits;
+    limits.depth = depth;
+    limits.deadline = &deadline_;
+    limits.rootMoves = std::span<const engine::Move>(rootMoves_, static_cast<std::size_t>(count));
+    reportedLine_ = line;
+    reportedDepth_ = depth;
+    engine_->ChooseMove(point, limits, stop_);
+    earlierNodes_ += engine_->Nodes();
+    if (stop_.load()) return false;
+    if (engine_->CompletedDepth() < depth) {
+      // The time ran out: what was found stands, and the search is over.
+      Post(Event{Event::Kind::Finished, postedSerial_, {}, {}});
+      return false;
+    }
+    bestFirst_[line - 1] = engine_->CompletedMove();
+  }
+  return true;
+}
+
+void TAnalyst::Post(Event event) {
+  const std::lock_guard<std::mutex> lock(lock_);
+  if (event.Serial != serial_) return;
+  pending_.push_back(std::move(event));
+  if (wakePosted_) return;  // the wake-up on its way takes this event too
+  wakePosted_ = true;
+  // Posted under our lock, which DeliverPending takes before Qt frees the call it made here:
+  // the thread checker, blind to Qt's own locks, sees the call's memory handed over by ours.
+  QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
+}
+
+void TAnalyst::DeliverPending() {
+  std::vector<Event> events;
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    events.swap(pending_);
+    wakePosted_ = false;
+  }
+  for (const Event& event : events) {
+    // A listener may have asked for another position meanwhile: the rest is about the old one.
+    if (event.Serial != serial_) return;
+    switch (event.Type) {
+      case Event::Kind::Report:
+        if (listeners_.Report) listeners_.Report(event.Report);
+        break;
+      case Event::Kind::Fault:
+        if (listeners_.Fault) listeners_.Fault(event.Fault);
+        break;
+      case Event::Kind::Finished:
+        if (listeners_.Finished) listeners_.Finished();
+        break;
+    }
+  }
+}

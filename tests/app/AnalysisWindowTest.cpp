@@ -1,0 +1,147 @@
+// The analysis on the real window: the panel with its score, lines and bar, the best move's
+// arrow, a line's position shown and left, a program that fails during analysis, the hint,
+// and the panel's choices kept between runs.
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <functional>
+
+#include "AnalysisPanel.h"
+#include "AppTestSupport.h"
+#include "EvalBar.h"
+#include "FakeEngine.h"
+
+namespace {
+
+/// Lets the window hear its searches until `done` holds (a generous bound only against a hang).
+template <class Done>
+bool Eventually(Done done) {
+  const QDeadlineTimer bound(60000);
+  while (!done() && !bound.hasExpired()) QTest::qWait(20);
+  return done();
+}
+
+class Analysis : public AppTest {
+ protected:
+  void PastePosition(const char* fen) {
+    QApplication::clipboard()->setText(QString::fromUtf8(fen));
+    Window->ColarPosicao1->trigger();
+  }
+  QLabel* Label(const char* description) const {
+    for (QLabel* label : Window->Analise1->findChildren<QLabel*>())
+      if (label->accessibleDescription() == QString::fromUtf8(description)) return label;
+    return nullptr;
+  }
+  /// What a screen reader reads of the label.
+  QString Text(const char* description) const {
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(Label(description));
+    return said == nullptr ? QString() : said->text(QAccessible::Name);
+  }
+  bool Analysed() const {
+    return !Text("Linha 1").isEmpty() && Board->ArrowFrom(TChessBrd::ArrowKind::BestMove) != Square::None;
+  }
+};
+
+TEST_F(Analysis, ShowsTheScoreLinesBarAndArrowOfThePositionShownAndStopsWhenHidden) {
+  TwoPlayers();
+  ASSERT_FALSE(Window->Analise1->isVisible());
+  Window->MostrarAnalise1->trigger();
+  EXPECT_TRUE(Window->MostrarAnalise1->isChecked());
+  ASSERT_TRUE(Window->Analise1->isVisible());
+  EXPECT_TRUE(Window->Avaliacao1->isVisible());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window->Analise1)->text(QAccessible::Name).toStdString(),
+            "Análise");
+  ASSERT_TRUE(Eventually([&] { return Analysed(); }));
+  // From the start white stands a little better or level; the score is written from white's side.
+  EXPECT_TRUE(Text("Avaliação").contains(QRegularExpression(QStringLiteral("^(\\+|−)?\\d+,\\d\\d$"))))
+      << Text("Avaliação").toStdString();
+  EXPECT_TRUE(Text("Profundidade e velocidade").startsWith(QStringLiteral("Prof. ")));
+  // A line reads as its score and moves, numbered as the move list numbers them.
+  EXPECT_TRUE(Text("Linha 1").contains(QStringLiteral(" 1. "))) << Text("Linha 1").toStdString();
+  EXPECT_FALSE(Text("Linha 1").contains(QLatin1Char('<'))) << Text("Linha 1").toStdString();
+  EXPECT_FALSE(Window->Avaliacao1->accessibleDescription().isEmpty());
+
+  // Another position: black mates at once, which the score says from white's side.
+  PastePosition("1r4k1/8/8/8/8/8/5PPP/6K1 b - - 0 1");
+  ASSERT_TRUE(Eventually([&] { return Text("Avaliação") == QStringLiteral("−M1"); }));
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::B8);
+  EXPECT_EQ(Board->ArrowTo(TChessBrd::ArrowKind::BestMove), Square::B1);
+  EXPECT_DOUBLE_EQ(Window->Avaliacao1->WhiteShare(), 0.0);
+
+  // The arrow is its own switch.
+  Window->SetaMelhorLance1->trigger();
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+  Window->SetaMelhorLance1->trigger();
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::B8);
+
+  Window->MostrarAnalise1->trigger();
+  EXPECT_FALSE(Window->Analise1->isVisible());
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+}
+
+TEST_F(Analysis, AClickOnALinesMoveShowsItsPositionUntilEscOrAPressOnTheBoard) {
+  TwoPlayers();
+  Window->MostrarAnalise1->trigger();
+  ASSERT_TRUE(Eventually([&] { return Analysed(); }));
+  const std::string game = Board->Position();
+  const QStringList moves = MoveList();
+  const auto back = std::initializer_list<std::function<void()>>{
+      [&] { QTest::keyClick(Window.get(), Qt::Key_Escape); },
+      [&] { QTest::mouseClick(Board, Qt::LeftButton, {}, Centre(Square::E4)); }};
+  for (const auto& goBack : back) {
+    emit Label("Linha 1")->linkActivated(QStringLiteral("0:1"));
+    EXPECT_TRUE(Board->Previewing());
+    EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+    EXPECT_EQ(Board->Position(), game);
+    goBack();
+    EXPECT_FALSE(Board->Previewing());
+    EXPECT_NE(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+    EXPECT_EQ(Board->Position(), game);
+    EXPECT_EQ(MoveList(), moves);
+  }
+}
+
+TEST_F(Analysis, AProgramThatDiesIsNamedAndTheBuiltInEngineAnalysesOnWithTheGameUntouched) {
+  QTemporaryDir folder;
+  TwoPlayers();
+  ExternalEngine program = Board->ChosenEngine();
+  program.Program = ScriptProgram(folder, "exit 3").toStdString();
+  Board->SetChosenEngine(program);
+  const QStringList moves = MoveList();
+  Window->MostrarAnalise1->trigger();
+  ASSERT_TRUE(Eventually([&] { return !Errors.Shown.isEmpty() && Analysed(); }));
+  EXPECT_TRUE(Errors.Shown.front().contains(QStringLiteral("Falso"))) << Errors.Shown.front().toStdString();
+  EXPECT_EQ(MoveList(), moves);
+  EXPECT_EQ(Board->ChosenEngine().Program, program.Program);  // the game's choice stays
+}
+
+TEST_F(Analysis, TheHintShowsAndSaysTheBestMoveWhenAHumanCanMove) {
+  TwoPlayers();
+  PastePosition("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+  QTest::keyClick(Window.get(), Qt::Key_H, Qt::ControlModifier);
+  ASSERT_TRUE(
+      Eventually([&] { return Window->Anuncio1->Caption().startsWith(QStringLiteral("Sugestão: ")); }));
+  EXPECT_TRUE(Window->Anuncio1->Caption().contains(QStringLiteral("Torre a8")))
+      << Window->Anuncio1->Caption().toStdString();
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::Hint), Square::A1);
+  EXPECT_EQ(Board->ArrowTo(TChessBrd::ArrowKind::Hint), Square::A8);
+
+  PastePosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");  // black is mated: nobody's turn
+  Window->Dica1->trigger();
+  EXPECT_EQ(Status().toStdString(), "A dica é para a vez de um jogador humano.");
+}
+
+class KeptAnalysis : public KeptSettingsTest {};
+
+TEST_F(KeptAnalysis, ThePanelAndItsLinesAreKept) {
+  TwoPlayers();
+  Window->MostrarAnalise1->trigger();
+  Window->Analise1->SetLinesWanted(3);
+  BuildWindow();
+  EXPECT_TRUE(Window->MostrarAnalise1->isChecked());
+  EXPECT_TRUE(Window->Analise1->isVisible());
+  EXPECT_EQ(Window->Analise1->LinesWanted(), 3);
+}
+
+}  // namespace
