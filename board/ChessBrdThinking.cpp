@@ -9,7 +9,7 @@
 void TChessBrd::CreateThread() {
   thread_ = std::make_unique<TChessThread>(
       TChessThread::Links{*this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime,
-                          FThinkingPriority, engineChoice_, [this] { EndCycle(); },
+                          FThinkingPriority, engineChoice_, *openingVariety_, [this] { EndCycle(); },
                           [this](const EngineFaultReport& report) {
                             if (OnEngineFault) OnEngineFault(report);
                           },

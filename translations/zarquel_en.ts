@@ -743,6 +743,10 @@
         <source>Empate pela regra dos 50 lances! - Tempo: %1 hs</source>
         <translation>Draw by the fifty-move rule! - Time: %1</translation>
     </message>
+    <message>
+        <source>Variar &amp;Aberturas</source>
+        <translation>Vary <translation type="unfinished"></translation>amp;Openings</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>
