@@ -19,7 +19,7 @@ TOpeningNames::TOpeningNames(const QString& folder) {
     }
     const QByteArray text = table.readAll();
     std::string error;
-    if (!book_.AddTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), error))
+    if (!book_->AddTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), error))
       problems_ << QCoreApplication::translate("TOpeningNames",
                                                "O arquivo de aberturas %1 está danificado (%2).")
                        .arg(table.fileName(), QString::fromStdString(error));
@@ -27,7 +27,7 @@ TOpeningNames::TOpeningNames(const QString& folder) {
 }
 
 QString TOpeningNames::Caption(const TChessGame& game) const {
-  const openings::Opening* named = book_.Deepest(game);
+  const openings::Opening* named = book_->Deepest(game);
   if (named == nullptr) return {};
   const std::string family(openings::Family(named->Name));
   const QString rest = QString::fromStdString(named->Name.substr(family.size()));
@@ -41,7 +41,7 @@ const openings::Opening* TOpeningNames::OfGame(const pgn::Game& game) const {
     positions.push_back(positions.back());
     rules::Play(positions.back(), move);
   }
-  return book_.Deepest(positions);
+  return book_->Deepest(positions);
 }
 
 QString TOpeningNames::InstalledFolder() {

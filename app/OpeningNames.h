@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "Openings.h"
 #include "Pgn.h"
@@ -30,7 +31,10 @@ class TOpeningNames {
 
   static QString InstalledFolder();
 
+  /// The named lines themselves, shared with the computer's thinking thread.
+  std::shared_ptr<const openings::Book> Book() const { return book_; }
+
  private:
-  openings::Book book_;
+  std::shared_ptr<openings::Book> book_ = std::make_shared<openings::Book>();
   QStringList problems_;
 };

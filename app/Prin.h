@@ -136,6 +136,7 @@ class TfrmPrin : public QMainWindow {
   void RealarXeque1Click();
   void MostrarLancesVlidos1Click();
   void PromoverSempreaDama1Click();
+  void VariarAberturas1Click();
   void MotordeXadrez1Click();
   void DigitarLance1Click();
   /// A move typed in algebraic notation (the letters of the language shown first) or in
@@ -254,6 +255,7 @@ class TfrmPrin : public QMainWindow {
   QAction* RealarXeque1;
   QAction* MostrarLancesVlidos1;
   QAction* PromoverSempreaDama1;
+  QAction* VariarAberturas1;
   QAction* MotordeXadrez1;
   QAction* S1;
   QMenu* Notacao1;

@@ -11,6 +11,7 @@
 #include "MessageText.h"
 #include "MoveListText.h"
 #include "OpeningNames.h"
+#include "OpeningVariety.h"
 #include "Panel.h"
 #include "Pgn.h"
 #include "Prin.h"
@@ -56,6 +57,7 @@ void TfrmPrin::createNotationItems() {
   Jogo1->insertAction(ParardePensar1, DigitarLance1);
 
   openings_ = std::make_unique<TOpeningNames>(TOpeningNames::InstalledFolder());
+  ChessBrd1->OpeningVariety().SetBook(openings_->Book());
   Abertura1 = new QLabel(Frente2);
   Abertura1->setObjectName(QStringLiteral("Abertura1"));
   Abertura1->setAccessibleName(tr("Abertura"));

@@ -1,10 +1,12 @@
 // The board's playing aids: the program plays by clicks as well as by dragging, and "Opções"
 // switches what the board shows beside the pieces (the last move, a check, where the chosen
-// piece may go) and whether a promotion asks for the piece.
+// piece may go), whether a promotion asks for the piece, and whether the computer varies its
+// openings.
 #include <QAction>
 #include <QMenu>
 
 #include "ChessBrd.h"
+#include "OpeningVariety.h"
 #include "Prin.h"
 
 void TfrmPrin::createPlayingAids() {
@@ -24,6 +26,8 @@ void TfrmPrin::createPlayingAids() {
        &TfrmPrin::MostrarLancesVlidos1Click},
       {&TfrmPrin::PromoverSempreaDama1, "PromoverSempreaDama1", QT_TR_NOOP("Promover Sempre a &Dama"), false,
        &TfrmPrin::PromoverSempreaDama1Click},
+      {&TfrmPrin::VariarAberturas1, "VariarAberturas1", QT_TR_NOOP("Variar &Aberturas"), true,
+       &TfrmPrin::VariarAberturas1Click},
   };
   // In their own group of "Opções", between the board's look and the music.
   QAction* musicGroup = Opes1->actions().at(Opes1->actions().indexOf(S1) - 1);
@@ -43,6 +47,7 @@ void TfrmPrin::createPlayingAids() {
   ChessBrd1->SetHighlightCheck(RealarXeque1->isChecked());
   ChessBrd1->SetShowLegalTargets(MostrarLancesVlidos1->isChecked());
   ChessBrd1->SetChoosePromotion(!PromoverSempreaDama1->isChecked());
+  ChessBrd1->OpeningVariety().SetEnabled(VariarAberturas1->isChecked());
 }
 
 void TfrmPrin::SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool)) {
@@ -59,4 +64,9 @@ void TfrmPrin::MostrarLancesVlidos1Click() {
 void TfrmPrin::PromoverSempreaDama1Click() {
   PromoverSempreaDama1->setChecked(!PromoverSempreaDama1->isChecked());
   ChessBrd1->SetChoosePromotion(!PromoverSempreaDama1->isChecked());
+}
+
+void TfrmPrin::VariarAberturas1Click() {
+  VariarAberturas1->setChecked(!VariarAberturas1->isChecked());
+  ChessBrd1->OpeningVariety().SetEnabled(VariarAberturas1->isChecked());
 }

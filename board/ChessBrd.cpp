@@ -7,6 +7,7 @@
 
 #include "ChessThread.h"
 #include "DrawnPieces.h"
+#include "OpeningVariety.h"
 
 namespace {
 constexpr int kDefaultPieceSize = 40;
@@ -55,6 +56,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing)
   SetSizeQuietly(side, side);
 
   ResetGame();  // no thread yet, so its stop-thinking step does nothing
+  openingVariety_ = std::make_unique<TOpeningVariety>();
   if (!FDesigning) CreateThread();
   setFocusPolicy(Qt::StrongFocus);  // keyboard play (ChessBrdKeyboard.cpp)
   DescribeCursor();

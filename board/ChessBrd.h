@@ -36,6 +36,7 @@
 #include "ThreadPriority.h"
 
 class TChessThread;
+class TOpeningVariety;
 class QTimer;
 
 /// The built-in piece sets, in the order of their resources ("SET16" ... "SETVELMOR40").
@@ -108,6 +109,8 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// Who watches the computer think subscribes here: every finished iteration and the progress
   /// of its search, from whichever engine plays (ThinkingListeners.h).
   TThinkingListeners& ThinkingListeners() { return thinkingListeners_; }
+  /// The built-in engine's choice among the named opening lines (OpeningVariety.h).
+  TOpeningVariety& OpeningVariety() { return *openingVariety_; }
   int SizeOfBorder() const { return FSizeOfBorder; }
   void SetSizeOfBorder(int value);
   int SizeOfSquare() const { return FSizeOfSquare; }
@@ -336,7 +339,8 @@ class TChessBrd : public TGraphicControl, public TChessGame {
 
   const bool FDesigning;
   TCursor NormalCursor = crDefault;
-  TThinkingListeners thinkingListeners_;  // outlives the thread that posts to it
+  TThinkingListeners thinkingListeners_;             // outlives the thread that posts to it
+  std::unique_ptr<TOpeningVariety> openingVariety_;  // outlives the thread that reads it
   std::unique_ptr<TChessThread> thread_;
   bool FirstPaintDone = false;
   QString resourceName_;  // resource of the built-in set last loaded

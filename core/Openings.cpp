@@ -86,6 +86,7 @@ bool Book::AddRow(std::string_view row, PositionsAfter& afterMoves, std::string&
     }
     rules::Play(position, move);
     afterMoves.emplace(line, position);
+    onLines_.insert(PositionKey(position));
   }
   byPosition_.try_emplace(PositionKey(position), Opening{std::string(eco), std::string(name)});
   return true;
@@ -95,6 +96,8 @@ const Opening* Book::Find(const rules::Position& position) const {
   const auto found = byPosition_.find(PositionKey(position));
   return found == byPosition_.end() ? nullptr : &found->second;
 }
+
+bool Book::OnLine(const rules::Position& position) const { return onLines_.contains(PositionKey(position)); }
 
 const Opening* Book::Deepest(std::span<const rules::Position> positions) const {
   for (auto p = positions.rbegin(); p != positions.rend(); ++p)

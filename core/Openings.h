@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ChessGame.h"
 #include "MoveRules.h"
@@ -43,6 +44,10 @@ class Book {
   /// point it shows (stepping back through a game names the position shown).
   const Opening* Deepest(const TChessGame& game) const;
 
+  /// Whether the position lies on one of the named lines, at its end or on the way there: a
+  /// move into such a position follows a line players know.
+  bool OnLine(const rules::Position& position) const;
+
   std::size_t Size() const { return byPosition_.size(); }
   bool Empty() const { return byPosition_.empty(); }
 
@@ -53,6 +58,7 @@ class Book {
   bool AddRow(std::string_view row, PositionsAfter& afterMoves, std::string& error);
 
   std::unordered_map<std::string, Opening> byPosition_;
+  std::unordered_set<std::string> onLines_;  // keys of every position the lines pass through
 };
 
 /// What positions are compared by: the pieces, the side to move, the castling rights, and the

@@ -4,6 +4,10 @@
 
 #include "ProgramPlayer.h"
 
+namespace {
+constexpr int kLinesRatingDepthOnTime = 5;
+}
+
 TChessThread::TChessThread(Links links) : links_(std::move(links)), builtIn_(links_.Report) {}
 
 TChessThread::~TChessThread() {
@@ -73,6 +77,14 @@ bool TChessThread::Think(const ExternalEngine& choice) {
     if (!Synchronize([this] { links_.ReportFault(fault_); })) return false;
   }
   const int moveTime = links_.MoveTime.load();
+  // The timed level and a game on a clock rate the moves of the lines as the strongest depth
+  // level does: quickly beside their time per move.
+  const int ratingDepth = moveTime > 0 || clock_ ? kLinesRatingDepthOnTime : links_.SearchDepth.load();
+  if (const std::optional<ChosenMove> lineMove =
+          links_.Variety.Choose(searched_.Position, ratingDepth, FStop)) {
+    chosen_ = *lineMove;
+    return true;
+  }
   earlierCount_ = 0;
   if ((moveTime > 0 || clock_) && !Synchronize([this] { CopyEarlierPositions(); })) return false;
   const Question question{searched_,

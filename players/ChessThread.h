@@ -12,6 +12,8 @@
 // The player is the built-in engine, to the depth or, with a time per move (MoveTime), until
 // the time is up; that timed level also knows the game's positions since its last capture or
 // pawn move, which the thread asks the user-interface thread to copy, as draws by repetition.
+// While the game follows the named opening lines, the built-in engine may pick a move of them
+// instead of its own best (OpeningVariety.h).
 // With a UCI program chosen (ExternalEngine.h) the program thinks instead, for its own time
 // per move, told the game from its start. A program that fails (crash, no answer in time, an
 // illegal move or garbage) is dropped: the thread reports it and the built-in engine thinks
@@ -35,6 +37,7 @@
 #include "BuiltInPlayer.h"
 #include "ChessGame.h"
 #include "ExternalEngine.h"
+#include "OpeningVariety.h"
 #include "Thread.h"
 #include "UciPosition.h"
 
@@ -54,6 +57,7 @@ class TChessThread final : public TThread {
     /// User-interface thread, while the thread waits: the clocks of a game played on them.
     std::function<std::optional<ClockReading>()> ReadClock;
     TEngineChoice& Engine;
+    TOpeningVariety& Variety;  // the built-in engine's moves of the named opening lines
     std::function<void()> EndCycle;
     /// User-interface thread, while the thread waits: a chosen program failed and is dropped.
     std::function<void(const EngineFaultReport&)> ReportFault;

@@ -1019,6 +1019,8 @@
     <message>
         <source>Sugestão: %1</source>
         <translation>Suggestion: %1</translation>
+        <source>Variar &amp;Aberturas</source>
+        <translation>Vary <translation type="unfinished"></translation>amp;Openings</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ QStringList CheckedItems(const TfrmPrin& window) {
                                       window.RealarXeque1,
                                       window.MostrarLancesVlidos1,
                                       window.PromoverSempreaDama1,
+                                      window.VariarAberturas1,
                                       window.Botoes1,
                                       window.Desenvolvimento1,
                                       window.Situacao1,

@@ -71,6 +71,24 @@ TEST(Openings, TheDeepestNamedPositionNamesTheGameWhateverTheMoveOrder) {
   }
 }
 
+TEST(Openings, EveryPositionOnTheWayAlongALineIsOnIt) {
+  const openings::Book book = BookOf(kTable);
+  struct Row {
+    const char* moves;
+    bool onLine;
+  };
+  const Row rows[] = {
+      {"e4", true},             // on the way to the Sicilian, unnamed itself
+      {"e4 c5 Nf3", true},      // on the way to the Hyperaccelerated Dragon
+      {"Nf3 g6 e4 c5", true},   // reached by another order
+      {"e4 e5 Nf3 Nc6", true},  // the Ruy Lopez's way
+      {"e4 e5 Nf3 Nc6 Bc4", false},
+      {"d4", true},
+      {"c4", false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(book.OnLine(Positions(row.moves).back()), row.onLine) << row.moves;
+}
+
 TEST(Openings, AGameOnABoardIsNamedAtThePointItShows) {
   const openings::Book book = BookOf(kTable);
   TChessGame game;
