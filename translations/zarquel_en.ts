@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>Variar &amp;Aberturas</source>
-        <translation>Vary <translation type="unfinished"></translation>amp;Openings</translation>
+        <translation>Vary &amp;Openings</translation>
     </message>
 </context>
 <context>
