@@ -1020,7 +1020,7 @@
         <source>Sugestão: %1</source>
         <translation>Suggestion: %1</translation>
         <source>Variar &amp;Aberturas</source>
-        <translation>Vary <translation type="unfinished"></translation>amp;Openings</translation>
+        <translation>Vary &amp;Openings</translation>
     </message>
 </context>
 <context>
