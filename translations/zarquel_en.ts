@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>TEvalBar</name>
+    <message>
+        <source>Barra de avaliação</source>
+        <translation>Evaluation bar</translation>
+    </message>
+</context>
+<context>
     <name>TEvalGraph</name>
     <message>
         <source>Gráfico da avaliação</source>
@@ -96,10 +103,6 @@
     <message>
         <source>Posição %1 de %2: brancas %3%</source>
         <translation>Position %1 of %2: White %3%</translation>
-    <name>TEvalBar</name>
-    <message>
-        <source>Barra de avaliação</source>
-        <translation>Evaluation bar</translation>
     </message>
 </context>
 <context>
@@ -335,50 +338,6 @@
     </message>
 </context>
 <context>
-    <name>TTimeControlDialog</name>
-    <message>
-        <source>Nenhum</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>40 lances em 90 min, depois 30 min (+30 s por lance)</source>
-        <translation>40 moves in 90 min, then 30 min (+30 s a move)</translation>
-    </message>
-    <message>
-        <source>Relógio</source>
-        <translation>Clock</translation>
-    </message>
-    <message>
-        <source>Personalizado</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>Controle de tempo</source>
-        <translation>Time control</translation>
-    </message>
-    <message>
-        <source>todos</source>
-        <translation>all</translation>
-    </message>
-    <message>
-        <source>&amp;Controle:</source>
-        <translation>&amp;Control:</translation>
-    </message>
-    <message>
-        <source>&amp;Minutos:</source>
-        <translation>&amp;Minutes:</translation>
-    </message>
-    <message>
-        <source>&amp;Segundos:</source>
-        <translation>&amp;Seconds:</translation>
-    </message>
-    <message>
-        <source>&amp;Incremento (s):</source>
-        <translation>&amp;Increment (s):</translation>
-    </message>
-    <message>
-        <source>&amp;Lances por período:</source>
-        <translation>Moves per &amp;period:</translation>
     <name>TReviewWindow</name>
     <message>
         <source>imprecisões (?!): %1, erros (?): %2, erros graves (??): %3, mates perdidos: %4, mates permitidos: %5; precisão: %6%</source>
@@ -443,6 +402,53 @@
     <message>
         <source>Pretas: %1</source>
         <translation>Black: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTimeControlDialog</name>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>40 lances em 90 min, depois 30 min (+30 s por lance)</source>
+        <translation>40 moves in 90 min, then 30 min (+30 s a move)</translation>
+    </message>
+    <message>
+        <source>Relógio</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Personalizado</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Controle de tempo</source>
+        <translation>Time control</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>&amp;Controle:</source>
+        <translation>&amp;Control:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutos:</source>
+        <translation>&amp;Minutes:</translation>
+    </message>
+    <message>
+        <source>&amp;Segundos:</source>
+        <translation>&amp;Seconds:</translation>
+    </message>
+    <message>
+        <source>&amp;Incremento (s):</source>
+        <translation>&amp;Increment (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Lances por período:</source>
+        <translation>Moves per &amp;period:</translation>
     </message>
 </context>
 <context>
@@ -901,6 +907,38 @@
         <translation>Draw by the fifty-move rule! - Time: %1</translation>
     </message>
     <message>
+        <source>Mostrar &amp;Análise</source>
+        <translation>Show &amp;Analysis</translation>
+    </message>
+    <message>
+        <source>&amp;Seta do Melhor Lance</source>
+        <translation>Best Move A&amp;rrow</translation>
+    </message>
+    <message>
+        <source>Dica (&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Análise: Esc volta ao jogo</source>
+        <translation>Analysis: Esc goes back to the game</translation>
+    </message>
+    <message>
+        <source>A análise continua com o motor interno (Zarquel).</source>
+        <translation>The analysis goes on with the built-in engine (Zarquel).</translation>
+    </message>
+    <message>
+        <source>A dica é para a vez de um jogador humano.</source>
+        <translation>A hint is for a human player&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Procurando uma dica...</source>
+        <translation>Looking for a hint...</translation>
+    </message>
+    <message>
+        <source>Sugestão: %1</source>
+        <translation>Suggestion: %1</translation>
+    </message>
+    <message>
         <source>Relógio das Brancas</source>
         <translation>White&apos;s clock</translation>
     </message>
@@ -987,38 +1025,12 @@
     <message>
         <source>O relógio vale a partir do próximo jogo.</source>
         <translation>The clock applies from the next game.</translation>
+    </message>
+    <message>
         <source>Analisar Partida &amp;Jogada...</source>
         <translation>&amp;Review the Game Played...</translation>
-        <source>Mostrar &amp;Análise</source>
-        <translation>Show &amp;Analysis</translation>
     </message>
     <message>
-        <source>&amp;Seta do Melhor Lance</source>
-        <translation>Best Move A&amp;rrow</translation>
-    </message>
-    <message>
-        <source>Dica (&amp;H)</source>
-        <translation>&amp;Hint</translation>
-    </message>
-    <message>
-        <source>Análise: Esc volta ao jogo</source>
-        <translation>Analysis: Esc goes back to the game</translation>
-    </message>
-    <message>
-        <source>A análise continua com o motor interno (Zarquel).</source>
-        <translation>The analysis goes on with the built-in engine (Zarquel).</translation>
-    </message>
-    <message>
-        <source>A dica é para a vez de um jogador humano.</source>
-        <translation>A hint is for a human player&apos;s turn.</translation>
-    </message>
-    <message>
-        <source>Procurando uma dica...</source>
-        <translation>Looking for a hint...</translation>
-    </message>
-    <message>
-        <source>Sugestão: %1</source>
-        <translation>Suggestion: %1</translation>
         <source>Variar &amp;Aberturas</source>
         <translation>Vary &amp;Openings</translation>
     </message>
