@@ -10,8 +10,8 @@
 // board's playing aids in "Opções"), PrinEngine.cpp (the computer's engine), PrinSettings.cpp (the options
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
-// position editor), PrinReview.cpp (the review of a whole game).
-// position editor), PrinAnalysis.cpp (the analysis panel, its arrow and the hint).
+// position editor), PrinReview.cpp (the review of a whole game), PrinAnalysis.cpp (the analysis
+// panel, its arrow and the hint), PrinClock.cpp (the clocks and the endings of a game).
 
 #include <QMainWindow>
 #include <QString>
@@ -189,15 +189,6 @@ class TfrmPrin : public QMainWindow {
   QLabel* Abertura1;  // the name of the opening the game has reached
   TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
-  TPanel* Panel1;               // the status line: its caption is the status text
-  QTextEdit* RichEdit1;         // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;             // hidden: when the game started (clock text)
-  QLineEdit* Edit2;             // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;             // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;        // hidden: the game file's text
-  TfrmSobre* frmSobre;          // the about window, hidden until shown
-  TClockView* RelogioBrancas1;  // the clocks, shown beside the board in a game on them
-  TClockView* RelogioPretas1;
   TPanel* Panel1;                      // the status line: its caption is the status text
   QTextEdit* RichEdit1;                // print buffer of the move list; zero width, never seen
   QLineEdit* Edit1;                    // hidden: when the game started (clock text)
@@ -206,7 +197,9 @@ class TfrmPrin : public QMainWindow {
   QPlainTextEdit* Memo1;               // hidden: the game file's text
   TAnalysisPanel* Analise1 = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
   TEvalBar* Avaliacao1 = nullptr;      // the evaluation bar, with it
-  TfrmSobre* frmSobre;                 // the about window, hidden until shown
+  TClockView* RelogioBrancas1;         // the clocks, shown beside the board in a game on them
+  TClockView* RelogioPretas1;
+  TfrmSobre* frmSobre;  // the about window, hidden until shown
 
   // ---- Menu ---------------------------------------------------------------------------------
   QMenu* Jogo1;
@@ -428,12 +421,12 @@ class TfrmPrin : public QMainWindow {
   QTimer* clockTimer_ = nullptr;   // runs only while a clock runs
   Ending ending_ = Ending::None;
   const char* endResult_ = "*";
-  std::optional<int> computerScore_;  // the computer's last evaluation, from its side
-  int reviewMsPerPosition_ = 250;                // the review's time for each position
-  std::unique_ptr<TAnalyst> analyst_;            // while the panel shows
-  std::unique_ptr<TAnalyst> hintAnalyst_;        // while a hint is looked for
-  std::vector<rules::Move> hintLine_;            // its best line so far
-  std::uint64_t hintStamp_ = 0;                  // the board's position stamp it is for
-  bool watchingComputer_ = false;                // the panel shows the computer's own search
-  std::string failedProgram_;                    // a program that failed in analysis: not asked again
+  std::optional<int> computerScore_;       // the computer's last evaluation, from its side
+  int reviewMsPerPosition_ = 250;          // the review's time for each position
+  std::unique_ptr<TAnalyst> analyst_;      // while the panel shows
+  std::unique_ptr<TAnalyst> hintAnalyst_;  // while a hint is looked for
+  std::vector<rules::Move> hintLine_;      // its best line so far
+  std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
+  bool watchingComputer_ = false;          // the panel shows the computer's own search
+  std::string failedProgram_;              // a program that failed in analysis: not asked again
 };

@@ -35,7 +35,6 @@ const QString kTimeControl = QStringLiteral("Clock/TimeControl");
 const QString kReviewMsPerPosition = QStringLiteral("Review/MsPerPosition");
 constexpr int kReviewMs[] = {50, 10000};  // the fewest and most milliseconds per position
 const QString kAnalysisLines = QStringLiteral("Analysis/Lines");  // the best lines the panel shows
-constexpr int kStrongest = 100000;                                // far beyond any program's Elo
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
 

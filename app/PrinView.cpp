@@ -42,7 +42,7 @@ constexpr int kStatusBottom = 11;
 constexpr int kOpeningHeight = 16;  // the line of the opening's name, under the list
 constexpr int kClockHeight = 26;    // the two clocks side by side, on top of the column
 constexpr int kClockGap = 6;
-constexpr int kBarGap = 4;          // between the board and the evaluation bar
+constexpr int kBarGap = 4;  // between the board and the evaluation bar
 constexpr int kBarWidth = 12;
 constexpr int kAnalysisHeight = 132;  // the analysis panel, above the move list, at most
 
