@@ -11,11 +11,11 @@ namespace {
 // horizon but the clock's). Matches showed overlooked captures to cost far more than a shorter
 // horizon (one in a hundred costs about three hundred points), so the steps lean on them.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
-    {4, 400, 60},  // 600
-    {5, 340, 40},  // 800
-    {5, 290, 30},  // 1000
-    {6, 240, 20},  // 1200
-    {6, 180, 15},  // 1400
+    {3, 520, 60},  // 600
+    {3, 420, 40},  // 800
+    {4, 340, 30},  // 1000
+    {5, 280, 20},  // 1200
+    {6, 220, 15},  // 1400
     {7, 120, 10},  // 1600
     {8, 40, 5},    // 1800
     {0, 0, 0},     // 2000
