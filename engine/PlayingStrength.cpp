@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 // One row per two hundred points from kMinRating. The top row is the timed search itself (no
-// horizon but the clock's). Matches showed overlooked captures to cost far more than a shorter
-// horizon (one in a hundred costs about three hundred points), so the steps lean on them.
+// horizon but the clock's). The rows were set from matches between neighbouring rows (the
+// README's table): an overlooked capture in a few hundred costs about as much as a ply of
+// horizon, so the steps mix both.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
     {3, 520, 60},  // 600
     {3, 420, 40},  // 800
