@@ -8,13 +8,14 @@ namespace engine {
 namespace {
 
 // One row per two hundred points from kMinRating. The top row is the timed search itself (no
-// horizon but the clock's). Matches showed overlooked captures to cost far more than a shorter
-// horizon (one in a hundred costs about three hundred points), so the steps lean on them.
+// horizon but the clock's). The rows were set from matches between neighbouring rows (the
+// README's table): an overlooked capture in a few hundred costs about as much as a ply of
+// horizon, so the steps mix both.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
-    {2, 750, 60},  // 600
-    {3, 580, 40},  // 800
-    {4, 440, 30},  // 1000
-    {5, 320, 20},  // 1200
+    {3, 520, 60},  // 600
+    {3, 420, 40},  // 800
+    {4, 340, 30},  // 1000
+    {5, 280, 20},  // 1200
     {6, 220, 15},  // 1400
     {7, 120, 10},  // 1600
     {8, 40, 5},    // 1800

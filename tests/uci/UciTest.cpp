@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <thread>
 
+#include "PlayingStrength.h"
 #include "Support.h"
 #include "UciSession.h"
 
@@ -295,17 +296,17 @@ const ScriptCase kScripts[] = {
      {"bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*"},
      {},
      3},
-    {"LowestRatingLooksTwoPliesAhead",
+    {"LowestRatingLooksAsFarAsItsHorizon",
      {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 600", "position startpos",
       "go movetime 5000"},
-     {"info depth 2 .*", "bestmove .*"},
-     {"info depth 3 .*"},
+     {InfoLine(engine::TraitsOfRating(600).horizon), "bestmove .*"},
+     {InfoLine(engine::TraitsOfRating(600).horizon + 1)},
      1},
     {"RatingBetweenStepsLooksAsFarAsItsHorizon",
      {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 1099", "position startpos",
       "go movetime 5000"},
-     {"info depth 4 .*", "bestmove .*"},
-     {"info depth 5 .*"},
+     {InfoLine(engine::TraitsOfRating(1099).horizon), "bestmove .*"},
+     {InfoLine(engine::TraitsOfRating(1099).horizon + 1)},
      1},
     {"RatingIgnoredWithoutLimitStrength",
      {"setoption name UCI_Elo value 1000", "position startpos", "go depth 3"},
