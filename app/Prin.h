@@ -120,6 +120,7 @@ class TfrmPrin : public QMainWindow {
   void Experiente1Click();
   void Mestre1Click();
   void GraoMestre1Click();
+  void ForcaPersonalizada1Click();
   void Humano1Click();
   void Computador1Click();
   void Humano2Click();
@@ -230,6 +231,7 @@ class TfrmPrin : public QMainWindow {
   QAction* Experiente1;
   QAction* Mestre1;
   QAction* GraoMestre1;
+  QAction* ForcaPersonalizada1;  // a rating chosen by the player, on the timed search
   QMenu* Opes1;
   QMenu* PeasBrancas1;
   QAction* Humano1;
@@ -310,7 +312,10 @@ class TfrmPrin : public QMainWindow {
   /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.
   QString MeasureGame();
   /// A moveTime (milliseconds) above 0 makes the level a timed one; the depth then goes unused.
-  void SetLevel(QAction* item, int depth, int moveTime = 0);
+  /// A rating above 0 makes the timed level play like a player of that rating.
+  void SetLevel(QAction* item, int depth, int moveTime = 0, int rating = 0);
+  /// "Força Personalizada": the timed search at a rating (clamped to the ratings it knows).
+  void SetCustomStrength(int rating);
   void SetPieceStyle(QAction* item);
   /// One colour's pair of player items; computerPlays sets the board's property.
   void SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool));
@@ -369,7 +374,7 @@ class TfrmPrin : public QMainWindow {
   /// Ends the game off the board: the result kept for the game file, the status, the sound.
   void EndGame(Ending ending, const char* result, const QString& status, const QString& sound);
   bool ClocksShown() const;
-  /// The tags of a game played on a clock or ended off the board.
+  /// The tags of a game played on a clock or ended off the board, and each move's clock.
   void AddClockTags(pgn::Game& game) const;
   // The game review (PrinReview.cpp).
   void createReviewItem();
@@ -422,6 +427,7 @@ class TfrmPrin : public QMainWindow {
   Ending ending_ = Ending::None;
   const char* endResult_ = "*";
   std::optional<int> computerScore_;       // the computer's last evaluation, from its side
+  int customRating_ = 1200;                // the rating "Força Personalizada" offers and last played at
   int reviewMsPerPosition_ = 250;          // the review's time for each position
   std::unique_ptr<TAnalyst> analyst_;      // while the panel shows
   std::unique_ptr<TAnalyst> hintAnalyst_;  // while a hint is looked for

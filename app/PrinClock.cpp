@@ -321,6 +321,9 @@ void TfrmPrin::ShowMoveClocks(const std::vector<std::optional<Milliseconds>>& cl
 
 void TfrmPrin::AddClockTags(pgn::Game& game) const {
   if (!gameControl_.None()) pgn::SetTag(game.Tags, "TimeControl", chessclock::TimeControlText(gameControl_));
+  const std::vector<std::optional<Milliseconds>> clocks = MoveClocks();
+  for (std::size_t i = 0; i < clocks.size() && i < game.Moves.size(); ++i)
+    if (clocks[i]) pgn::NotesFor(game, i).ClockMs = clocks[i]->count();
   if (ending_ == Ending::None) return;
   game.Result = endResult_;
   pgn::SetTag(game.Tags, "Termination", ending_ == Ending::Flag ? "time forfeit" : "normal");

@@ -25,6 +25,7 @@ void TfrmPrin::createEngineItem() {
   connect(Nvel1, &QMenu::aboutToShow, this, [this] {
     const bool builtInPlays = ChessBrd1->ChosenEngine().Program.empty();
     for (QAction* level : LevelItems()) level->setEnabled(builtInPlays);
+    ForcaPersonalizada1->setEnabled(builtInPlays);
   });
 }
 

@@ -122,6 +122,12 @@ void TfrmPrin::createActions() {
        {},
        Mark::Off,
        &TfrmPrin::GraoMestre1Click},
+      {&TfrmPrin::ForcaPersonalizada1,
+       "ForcaPersonalizada1",
+       QT_TR_NOOP("&Força Personalizada..."),
+       {},
+       Mark::Off,
+       &TfrmPrin::ForcaPersonalizada1Click},
 
       {&TfrmPrin::Humano1, "Humano1", QT_TR_NOOP("&Humano"), {}, Mark::On, &TfrmPrin::Humano1Click},
       {&TfrmPrin::Computador1,
@@ -200,7 +206,8 @@ void TfrmPrin::createMenus() {
   Jogo1->addAction(Sair1);
 
   Nvel1 = menuBar()->addMenu(tr("&Nível"));
-  Nvel1->addActions({Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1});
+  Nvel1->addActions(
+      {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1, ForcaPersonalizada1});
 
   Opes1 = menuBar()->addMenu(tr("&Opções"));
   PeasBrancas1 = Opes1->addMenu(tr("Peças &Brancas"));

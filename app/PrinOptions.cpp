@@ -1,24 +1,33 @@
 // The "Nível" and "Opções" menus: the check marks are the window's record of the settings,
 // and each handler keeps them in step with the board's properties.
 #include <QAction>
+#include <QInputDialog>
+#include <algorithm>
 
 #include "ChessBrd.h"
+#include "PlayingStrength.h"
 #include "Prin.h"
 
 // ---- Levels: exactly one checked; the depth counts from 1 for the first, the last is timed ----
 
 namespace {
 constexpr int kGrandMasterMoveTime = 5000;  // milliseconds, as the item says
+// A rating plays on the timed search: its horizon, not the time, sets its strength, and a
+// second a move keeps the game lively.
+constexpr int kCustomStrengthMoveTime = 1000;
+constexpr int kRatingStep = 100;
 }  // namespace
 
 std::array<QAction*, 6> TfrmPrin::LevelItems() const {
   return {Principiante1, Novato1, NvelMdio1, Experiente1, Mestre1, GraoMestre1};
 }
 
-void TfrmPrin::SetLevel(QAction* item, int depth, int moveTime) {
+void TfrmPrin::SetLevel(QAction* item, int depth, int moveTime, int rating) {
   for (QAction* level : LevelItems()) level->setChecked(level == item);
-  ChessBrd1->SetSearchDepth(depth);  // both taken from the next search on
+  ForcaPersonalizada1->setChecked(ForcaPersonalizada1 == item);
+  ChessBrd1->SetSearchDepth(depth);  // all taken from the next search on
   ChessBrd1->SetMoveTime(moveTime);
+  ChessBrd1->SetRating(rating);
 }
 
 void TfrmPrin::Principiante1Click() { SetLevel(Principiante1, 1); }
@@ -27,6 +36,22 @@ void TfrmPrin::NvelMdio1Click() { SetLevel(NvelMdio1, 3); }
 void TfrmPrin::Experiente1Click() { SetLevel(Experiente1, 4); }
 void TfrmPrin::Mestre1Click() { SetLevel(Mestre1, 5); }
 void TfrmPrin::GraoMestre1Click() { SetLevel(GraoMestre1, 8, kGrandMasterMoveTime); }
+
+void TfrmPrin::ForcaPersonalizada1Click() {
+  bool chosen = false;
+  const int rating =
+      QInputDialog::getInt(this, tr("Força Personalizada"),
+                           tr("Força do computador, em pontos de rating (de %1, para quem começa, a %2):")
+                               .arg(engine::kMinRating)
+                               .arg(engine::kMaxRating),
+                           customRating_, engine::kMinRating, engine::kMaxRating, kRatingStep, &chosen);
+  if (chosen) SetCustomStrength(rating);
+}
+
+void TfrmPrin::SetCustomStrength(int rating) {
+  customRating_ = std::clamp(rating, engine::kMinRating, engine::kMaxRating);
+  SetLevel(ForcaPersonalizada1, 8, kCustomStrengthMoveTime, customRating_);
+}
 
 // ---- Players: either item of a pair hands its colour over to the other player -----------------
 

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
 
 #include "ChessBrd.h"
 #include "ErrorBox.h"
@@ -121,6 +124,15 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
   Edit3->clear();
   RefreshMoveList();
   SetStatus(tr("Abrindo Partida!"));
+  // The clocks the file gives its moves, shown while stepping through the game.
+  std::vector<std::optional<std::chrono::milliseconds>> clocks;
+  for (std::size_t i = 0; i < game.Moves.size(); ++i) {
+    const pgn::MoveNotes* notes = pgn::NotesOf(game, i);
+    clocks.push_back(notes != nullptr && notes->ClockMs
+                         ? std::optional(std::chrono::milliseconds(*notes->ClockMs))
+                         : std::nullopt);
+  }
+  ShowMoveClocks(clocks);
   ChessBrd1->StartThinking();  // the computer moves now only if it is its turn
 }
 
@@ -140,6 +152,7 @@ QString TfrmPrin::PlayerName(bool white) const {
   const std::array<QAction*, 6> levels = LevelItems();
   for (std::size_t i = 0; i < levels.size(); ++i)
     if (levels[i]->isChecked()) return QStringLiteral("Zarquel (%1)").arg(QString::fromUtf8(kLevelNames[i]));
+  if (ForcaPersonalizada1->isChecked()) return QStringLiteral("Zarquel (%1)").arg(customRating_);
   return QStringLiteral("Zarquel");
 }
 

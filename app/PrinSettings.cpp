@@ -12,6 +12,7 @@
 #include "ChessBrd.h"
 #include "FileDialogs.h"
 #include "GameClockText.h"
+#include "PlayingStrength.h"
 #include "Prin.h"
 #include "Settings.h"
 #include "TimeControlDialog.h"
@@ -34,6 +35,7 @@ constexpr int kStrongest = 100000;  // far beyond any program's Elo
 const QString kTimeControl = QStringLiteral("Clock/TimeControl");
 const QString kReviewMsPerPosition = QStringLiteral("Review/MsPerPosition");
 constexpr int kReviewMs[] = {50, 10000};  // the fewest and most milliseconds per position
+const QString kCustomRating = QStringLiteral("Level/Rating");     // of "Força Personalizada"
 const QString kAnalysisLines = QStringLiteral("Analysis/Lines");  // the best lines the panel shows
 
 QString KeyOf(const QAction* item) { return QStringLiteral("Options/") + item->objectName(); }
@@ -89,6 +91,9 @@ void TfrmPrin::RestoreSettings() {
                      .value_or(chessclock::TimeControl{}));
   reviewMsPerPosition_ = settings::Number(store, kReviewMsPerPosition, kReviewMs[0], kReviewMs[1])
                              .value_or(reviewMsPerPosition_);
+  customRating_ =
+      settings::Number(store, kCustomRating, engine::kMinRating, engine::kMaxRating).value_or(customRating_);
+  if (settings::Flag(store, KeyOf(ForcaPersonalizada1)) == true) SetCustomStrength(customRating_);
 }
 
 void TfrmPrin::RestoreGeometry() {
@@ -133,5 +138,7 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
   store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
   store.setValue(kAnalysisLines, Analise1->LinesWanted());
+  store.setValue(KeyOf(ForcaPersonalizada1), ForcaPersonalizada1->isChecked());
+  store.setValue(kCustomRating, customRating_);
   store.sync();
 }

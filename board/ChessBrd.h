@@ -99,6 +99,10 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// Clamped to 0..kMaxMoveTime; like SearchDepth, taken from the next search on.
   void SetMoveTime(int value);
   static constexpr int kMaxMoveTime = 3600000;
+  /// With a time per move, the built-in engine plays like a player of this rating (600 to
+  /// 2000); 0, the default, plays at full strength. Taken from the next search on.
+  int Rating() const { return FRating; }
+  void SetRating(int value) { FRating = value; }
   /// The computer's engine: the built-in one (an empty Program, the default; it plays at
   /// SearchDepth or MoveTime) or a UCI program with its own strength and time per move.
   /// A program that fails is dropped: it reads back as the built-in engine, which answers in
@@ -406,6 +410,7 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   std::atomic<bool> FHeld{false};
   std::atomic<int> FSearchDepth{1};
   std::atomic<int> FMoveTime{0};
+  std::atomic<int> FRating{0};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
   TEngineChoice engineChoice_;
 };

@@ -8,8 +8,8 @@
 
 void TChessBrd::CreateThread() {
   thread_ = std::make_unique<TChessThread>(TChessThread::Links{
-      *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime, FThinkingPriority, FHeld,
-      [this] { return ClockReader ? ClockReader() : std::nullopt; }, engineChoice_, *openingVariety_,
+      *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime, FRating, FThinkingPriority,
+      FHeld, [this] { return ClockReader ? ClockReader() : std::nullopt; }, engineChoice_, *openingVariety_,
       [this] { EndCycle(); },
       [this](const EngineFaultReport& report) {
         if (OnEngineFault) OnEngineFault(report);

@@ -40,6 +40,7 @@ TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atom
     deadline_.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
     engine::SearchLimits limits = engine::UntilDeadline(deadline_);
     limits.earlierPositions = std::span<const engine::PositionKey>(earlierKeys_, earlier);
+    limits.rating = question.Rating;
     engine_.ChooseMove(position, limits, stop);
   }
   engine_.SetObserver(nullptr);

@@ -92,7 +92,8 @@ bool TChessThread::Think(const ExternalEngine& choice) {
                           links_.SearchDepth.load(),
                           moveTime,
                           std::span<const rules::Setup>(earlier_, static_cast<std::size_t>(earlierCount_)),
-                          clock_};
+                          clock_,
+                          links_.Rating.load()};
   if (builtIn_.Think(question, FStop) == TPlayer::Outcome::Done) chosen_ = builtIn_.Chosen();
   return true;
 }

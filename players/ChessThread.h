@@ -52,6 +52,7 @@ class TChessThread final : public TThread {
     const std::atomic<bool>& ComputerPlaysBlack;
     const std::atomic<int>& SearchDepth;
     const std::atomic<int>& MoveTime;  // milliseconds; 0: search to SearchDepth
+    const std::atomic<int>& Rating;    // a timed level's playing strength; 0: full strength
     const std::atomic<TThreadPriority>& ThinkingPriority;
     const std::atomic<bool>& Held;  // the computer does not move while set
     /// User-interface thread, while the thread waits: the clocks of a game played on them.

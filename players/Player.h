@@ -39,6 +39,9 @@ struct Question {
   std::span<const rules::Setup> Earlier;
   /// In a game on a clock: the time is budgeted from it, and Depth and MoveTime go unused.
   std::optional<ClockReading> Clock;
+  /// The built-in engine plays like a player of this rating (engine::kMinRating..kMaxRating)
+  /// for its time per move; 0: at full strength.
+  int Rating = 0;
 };
 
 class TPlayer {

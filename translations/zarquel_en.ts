@@ -1034,6 +1034,18 @@
         <source>Variar &amp;Aberturas</source>
         <translation>Vary &amp;Openings</translation>
     </message>
+    <message>
+        <source>&amp;Força Personalizada...</source>
+        <translation>C&amp;ustom Strength...</translation>
+    </message>
+    <message>
+        <source>Força Personalizada</source>
+        <translation>Custom Strength</translation>
+    </message>
+    <message>
+        <source>Força do computador, em pontos de rating (de %1, para quem começa, a %2):</source>
+        <translation>The computer's strength, as a rating (from %1, for beginners, to %2):</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

@@ -139,14 +139,17 @@ TEST_F(ClockTest, TheComputerAnswersOnItsClock) {
 
 TEST_F(ClockTest, AGameFilesClocksShowWhenSteppingThroughItAndAreKeptForTheFile) {
   TwoPlayers();
-  PlayOn({}, "1. e4 e5 2. Nf3 *");
+  PlayOn({}, "1. e4 {[%clk 0:04:50]} e5 {[%clk 0:04:55]} 2. Nf3 *");
   const std::vector<std::optional<std::chrono::milliseconds>> file{290s, 295s, std::nullopt};
-  Window->ShowMoveClocks(file);
   EXPECT_TRUE(Window->RelogioBrancas1->isVisible());
   EXPECT_EQ(Window->MoveClocks(), file);
   Window->btVoltar->click();
   EXPECT_EQ(Window->RelogioBrancas1->text(), QStringLiteral("4:50"));
   EXPECT_EQ(Window->RelogioPretas1->text(), QStringLiteral("4:55"));
+  Window->btAvancar->click();
+  const QString saved = SavedGame();
+  EXPECT_TRUE(saved.contains(QStringLiteral("e4 {[%clk 0:04:50]}"))) << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("e5 {[%clk 0:04:55]}"))) << saved.toStdString();
 }
 
 TEST_F(KeptSettingsTest, RemembersTheTimeControl) {

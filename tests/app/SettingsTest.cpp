@@ -119,3 +119,27 @@ const StoredText kUnusable[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, UnusableSettings, ::testing::ValuesIn(kUnusable), RowName());
 
 }  // namespace
+
+namespace {
+
+// A custom strength is a level of its own: it takes the place of the depth levels' marks, plays
+// the timed search at its rating, and comes back at the next start.
+TEST_F(KeptSettings, RemembersTheCustomStrengthAsALevel) {
+  Window->SetCustomStrength(900);
+  EXPECT_TRUE(Window->ForcaPersonalizada1->isChecked());
+  for (const QAction* level : Window->LevelItems())
+    EXPECT_FALSE(level->isChecked()) << level->objectName().toStdString();
+  EXPECT_EQ(Board->Rating(), 900);
+  EXPECT_GT(Board->MoveTime(), 0);
+
+  BuildWindow();
+  EXPECT_TRUE(Window->ForcaPersonalizada1->isChecked());
+  EXPECT_EQ(Board->Rating(), 900);
+
+  Window->Mestre1->trigger();
+  EXPECT_FALSE(Window->ForcaPersonalizada1->isChecked());
+  EXPECT_EQ(Board->Rating(), 0);
+  EXPECT_EQ(Board->MoveTime(), 0);
+}
+
+}  // namespace
