@@ -167,6 +167,8 @@ class TfrmPrin : public QMainWindow {
   /// The time control of the games to come, and of the game on the board while it has no move.
   const chessclock::TimeControl& TimeControl() const { return timeControl_; }
   void SetTimeControl(const chessclock::TimeControl& control);
+  /// "Força Personalizada": the timed search at a rating (clamped to the ratings it knows).
+  void SetCustomStrength(int rating);
   /// The time left on a side's clock now.
   std::chrono::milliseconds ClockLeft(bool white) const;
   /// For the game file: the time left to the side that made each half-move of the game, just
@@ -314,8 +316,6 @@ class TfrmPrin : public QMainWindow {
   /// A moveTime (milliseconds) above 0 makes the level a timed one; the depth then goes unused.
   /// A rating above 0 makes the timed level play like a player of that rating.
   void SetLevel(QAction* item, int depth, int moveTime = 0, int rating = 0);
-  /// "Força Personalizada": the timed search at a rating (clamped to the ratings it knows).
-  void SetCustomStrength(int rating);
   void SetPieceStyle(QAction* item);
   /// One colour's pair of player items; computerPlays sets the board's property.
   void SetPlayer(QAction* human, QAction* computer, bool computerPlays, void (TChessBrd::*setter)(bool));

@@ -67,7 +67,7 @@ void TfrmPrin::createClockItems() {
   QAction* const aboutGroup = Jogo1->actions().at(Jogo1->actions().indexOf(SobreoProduto1) - 1);
   Jogo1->insertSeparator(aboutGroup);
   Jogo1->insertActions(aboutGroup, {Pausar1, DesfazerLance1});
-  FimdeJogo1 = new QMenu(tr("Fim de &Jogo"), Jogo1);
+  FimdeJogo1 = new QMenu(tr("Fim de Jogo (&X)"), Jogo1);
   FimdeJogo1->addActions({Abandonar1, ProporEmpate1});
   FimdeJogo1->setFont(font());
   Jogo1->insertMenu(aboutGroup, FimdeJogo1);

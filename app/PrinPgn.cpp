@@ -132,7 +132,8 @@ void TfrmPrin::ShowOpenedGame(const pgn::Game& game, const QString& source) {
                          ? std::optional(std::chrono::milliseconds(*notes->ClockMs))
                          : std::nullopt);
   }
-  ShowMoveClocks(clocks);
+  if (std::any_of(clocks.begin(), clocks.end(), [](const auto& clock) { return clock.has_value(); }))
+    ShowMoveClocks(clocks);
   ChessBrd1->StartThinking();  // the computer moves now only if it is its turn
 }
 

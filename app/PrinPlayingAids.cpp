@@ -26,7 +26,7 @@ void TfrmPrin::createPlayingAids() {
        &TfrmPrin::MostrarLancesVlidos1Click},
       {&TfrmPrin::PromoverSempreaDama1, "PromoverSempreaDama1", QT_TR_NOOP("Promover Sempre a &Dama"), false,
        &TfrmPrin::PromoverSempreaDama1Click},
-      {&TfrmPrin::VariarAberturas1, "VariarAberturas1", QT_TR_NOOP("Variar &Aberturas"), true,
+      {&TfrmPrin::VariarAberturas1, "VariarAberturas1", QT_TR_NOOP("Var&iar Aberturas"), true,
        &TfrmPrin::VariarAberturas1Click},
   };
   // In their own group of "Opções", between the board's look and the music.

@@ -971,8 +971,8 @@
         <translation>C&amp;locks</translation>
     </message>
     <message>
-        <source>Fim de &amp;Jogo</source>
-        <translation>Finis&amp;h Game</translation>
+        <source>Fim de Jogo (&amp;X)</source>
+        <translation>Resign or Dra&amp;w</translation>
     </message>
     <message>
         <source>Tempo esgotado! Jogo empatado! - Tempo: %1 hs</source>
@@ -1031,8 +1031,8 @@
         <translation>&amp;Review the Game Played...</translation>
     </message>
     <message>
-        <source>Variar &amp;Aberturas</source>
-        <translation>Vary &amp;Openings</translation>
+        <source>Var&amp;iar Aberturas</source>
+        <translation>Vary O&amp;penings</translation>
     </message>
     <message>
         <source>&amp;Força Personalizada...</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>Força do computador, em pontos de rating (de %1, para quem começa, a %2):</source>
-        <translation>The computer's strength, as a rating (from %1, for beginners, to %2):</translation>
+        <translation>The computer&apos;s strength, as a rating (from %1, for beginners, to %2):</translation>
     </message>
 </context>
 <context>
