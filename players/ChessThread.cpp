@@ -5,8 +5,11 @@
 #include "ProgramPlayer.h"
 
 namespace {
-constexpr int kLinesRatingDepthOnTime = 5;
-}
+// The moves of the named lines are rated as the strongest depth level rates them, whatever the
+// level: a beginner's one-move horizon would let a line that loses a pawn through, and the
+// rating takes a fraction of a second.
+constexpr int kLinesRatingDepth = 5;
+}  // namespace
 
 TChessThread::TChessThread(Links links) : links_(std::move(links)), builtIn_(links_.Report) {}
 
@@ -77,11 +80,8 @@ bool TChessThread::Think(const ExternalEngine& choice) {
     if (!Synchronize([this] { links_.ReportFault(fault_); })) return false;
   }
   const int moveTime = links_.MoveTime.load();
-  // The timed level and a game on a clock rate the moves of the lines as the strongest depth
-  // level does: quickly beside their time per move.
-  const int ratingDepth = moveTime > 0 || clock_ ? kLinesRatingDepthOnTime : links_.SearchDepth.load();
   if (const std::optional<ChosenMove> lineMove =
-          links_.Variety.Choose(searched_.Position, ratingDepth, FStop)) {
+          links_.Variety.Choose(searched_.Position, kLinesRatingDepth, FStop)) {
     chosen_ = *lineMove;
     return true;
   }
