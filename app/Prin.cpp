@@ -55,6 +55,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createClockItems();
   createReviewItem();
   createAnalysisItems();
+  createVariationsMenu();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

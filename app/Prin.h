@@ -36,6 +36,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTextEdit;
+class QShortcut;
 class QTimer;
 class TClockView;
 class TAnalysisPanel;
@@ -164,6 +165,9 @@ class TfrmPrin : public QMainWindow {
   void Abandonar1Click();
   void ProporEmpate1Click();
   void Relogios1Click();
+  /// The menu of the variations a game file gives the move of a line of the list: each of
+  /// their moves shows its position; nullptr when that move has none.
+  std::unique_ptr<QMenu> VariationsMenu(int row);
   /// The time control of the games to come, and of the game on the board while it has no move.
   const chessclock::TimeControl& TimeControl() const { return timeControl_; }
   void SetTimeControl(const chessclock::TimeControl& control);
@@ -381,6 +385,11 @@ class TfrmPrin : public QMainWindow {
   void AnalisarPartida1Click();
   // The analysis (PrinAnalysis.cpp).
   void createAnalysisItems();
+  /// Shows the position of a line (the analysis's, a game file's variation) over the game,
+  /// until Esc, a click on the board, or a move or step.
+  void ShowLinePosition(const rules::Position& position, const QString& status);
+  // The variations of a game file (PrinVariations.cpp).
+  void createVariationsMenu();
   /// Analyses the position shown (or shows the computer's own search there); nothing while
   /// the panel is hidden.
   void AnalyseShownPosition();
@@ -429,6 +438,7 @@ class TfrmPrin : public QMainWindow {
   std::optional<int> computerScore_;       // the computer's last evaluation, from its side
   int customRating_ = 1200;                // the rating "Força Personalizada" offers and last played at
   int reviewMsPerPosition_ = 250;          // the review's time for each position
+  QShortcut* backToGame_ = nullptr;        // Esc, while a line's position is shown
   std::unique_ptr<TAnalyst> analyst_;      // while the panel shows
   std::unique_ptr<TAnalyst> hintAnalyst_;  // while a hint is looked for
   std::vector<rules::Move> hintLine_;      // its best line so far

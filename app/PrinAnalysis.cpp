@@ -59,21 +59,25 @@ void TfrmPrin::createAnalysisItems() {
   Analise1->OnLinesWanted = [this](int) { AnalyseShownPosition(); };
   // Esc brings the game back wherever the focus is, but only while a line's position shows:
   // otherwise it is the board's and the dialogs' key.
-  auto* backToGame = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  backToGame->setEnabled(false);
-  connect(backToGame, &QShortcut::activated, this, [this] { ChessBrd1->EndPreview(); });
-  Analise1->OnMoveClicked = [this, backToGame](const rules::Position& position) {
-    ChessBrd1->ShowPreview(position.Board);
-    backToGame->setEnabled(true);
-    SetStatus(tr("Análise: Esc volta ao jogo"));  // so does a click on the board
+  backToGame_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  backToGame_->setEnabled(false);
+  connect(backToGame_, &QShortcut::activated, this, [this] { ChessBrd1->EndPreview(); });
+  Analise1->OnMoveClicked = [this](const rules::Position& position) {
+    ShowLinePosition(position, tr("Análise: Esc volta ao jogo"));
   };
-  ChessBrd1->OnPreviewEnded = [this, backToGame] {
-    backToGame->setEnabled(false);
+  ChessBrd1->OnPreviewEnded = [this] {
+    backToGame_->setEnabled(false);
     ShowBestMoveArrow();
   };
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (watchingComputer_) HearAnalysis(report);
   });
+}
+
+void TfrmPrin::ShowLinePosition(const rules::Position& position, const QString& status) {
+  ChessBrd1->ShowPreview(position.Board);
+  backToGame_->setEnabled(true);
+  SetStatus(status);  // a click on the board also brings the game back
 }
 
 void TfrmPrin::MostrarAnalise1Click() {

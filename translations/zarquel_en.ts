@@ -1046,6 +1046,14 @@
         <source>Força do computador, em pontos de rating (de %1, para quem começa, a %2):</source>
         <translation>The computer&apos;s strength, as a rating (from %1, for beginners, to %2):</translation>
     </message>
+    <message>
+        <source>Variantes</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Variante: Esc volta ao jogo</source>
+        <translation>Variation: Esc returns to the game</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

@@ -3,6 +3,7 @@
 // paste leaves the board's game as it was.
 #include <QAction>
 #include <QClipboard>
+#include <QMenu>
 
 #include "AppTestSupport.h"
 
@@ -49,6 +50,30 @@ TEST_F(AppTest, APastedGameOpensLikeAFile) {
   EXPECT_EQ(MoveList().size(), 4);
   EXPECT_EQ(Board->PieceAt(Square::F3), 'N');
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("Zarquel - Partida colada"));
+}
+
+// A variation of the file is offered on its move's line: each of its moves shows its position
+// over the game, which stays as it was; Esc brings the game back.
+TEST_F(AppTest, AVariationsMovesShowTheirPositionsOverTheGame) {
+  TwoPlayers();
+  SetClipboard("1. e4 (1. d4 d5) e5 *\n");
+  Window->ColarPosicao1->trigger();
+  ASSERT_EQ(Errors.Shown, QStringList());
+  EXPECT_EQ(Window->VariationsMenu(1), nullptr);  // e5 has none
+  const std::unique_ptr<QMenu> menu = Window->VariationsMenu(0);
+  ASSERT_NE(menu, nullptr);
+  QStringList moves;
+  for (const QAction* item : menu->actions()) moves << item->text();
+  EXPECT_EQ(moves, QStringList({QStringLiteral("1. D2-D4"), QStringLiteral("D7-D5")}));
+
+  menu->actions().at(1)->trigger();
+  EXPECT_TRUE(Board->Previewing());
+  EXPECT_EQ(Board->ShownPieceAt(Square::D4), 'P');
+  EXPECT_EQ(Board->ShownPieceAt(Square::D5), 'p');
+  EXPECT_EQ(Board->PieceAt(Square::E5), 'p');  // the game itself is untouched
+  QTest::keyClick(Window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Board->Previewing());
+  EXPECT_EQ(MoveList().size(), 2);
 }
 
 struct BadPaste {
