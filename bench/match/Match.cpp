@@ -10,7 +10,7 @@
 // A player P is one of
 //   timed          the timed search, MS per move
 //   rated:R        the timed search playing at rating R (600..2000), MS per move
-//   seed           the depth levels' search under the same deadline (the timed level as it was)
+//   levels         the depth levels' search under the same deadline (the timed level as it was)
 //   depth:D        the depth level D (1..8)
 //   uci:PATH:ELO   a UCI program at UCI_Elo ELO (0: full strength), one thread, MS per move
 //
@@ -88,7 +88,7 @@ Move FirstLegal(TEngine& rules) {
 /// The program's own engine, kept from move to move.
 class EnginePlayer : public Player {
  public:
-  enum class Kind { Timed, Seed, Depth };
+  enum class Kind { Timed, Levels, Depth };
   EnginePlayer(Kind kind, int value, int moveTime)
       : kind_(kind), value_(value), moveTime_(moveTime), engine_(std::make_unique<TEngine>()) {}
 
@@ -96,7 +96,7 @@ class EnginePlayer : public Player {
     switch (kind_) {
       case Kind::Timed:
         return value_ > 0 ? "rated " + std::to_string(value_) : "timed search";
-      case Kind::Seed:
+      case Kind::Levels:
         return "depth search on time";
       default:
         return "depth " + std::to_string(value_);
@@ -112,7 +112,7 @@ class EnginePlayer : public Player {
     limits.earlierPositions = earlier;
     if (kind_ == Kind::Timed) limits.rating = value_;
     // The depth levels' search on time: as deep as the levels go, which a deadline ends first.
-    if (kind_ == Kind::Seed) limits.depth = engine::kMaxSearchDepth;
+    if (kind_ == Kind::Levels) limits.depth = engine::kMaxSearchDepth;
     if (kind_ == Kind::Depth) {
       engine_->ChooseMove(position, value_, stop);
     } else {
@@ -213,21 +213,21 @@ class UciPlayer : public Player {
   std::FILE* out_ = nullptr;
 };
 
-std::unique_ptr<Player> MakePlayer(const std::string& spec, int moveTime) {
-  const auto number = [&spec](std::size_t from) { return std::atoi(spec.c_str() + from); };
-  if (spec == "timed") return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Timed, 0, moveTime);
-  if (spec == "seed") return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Seed, 0, moveTime);
-  if (spec.rfind("rated:", 0) == 0) {
+std::unique_ptr<Player> MakePlayer(const std::string& name, int moveTime) {
+  const auto number = [&name](std::size_t from) { return std::atoi(name.c_str() + from); };
+  if (name == "timed") return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Timed, 0, moveTime);
+  if (name == "levels") return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Levels, 0, moveTime);
+  if (name.rfind("rated:", 0) == 0) {
     const int rating = std::clamp(number(6), engine::kMinRating, engine::kMaxRating);
     return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Timed, rating, moveTime);
   }
-  if (spec.rfind("depth:", 0) == 0)
+  if (name.rfind("depth:", 0) == 0)
     return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Depth, std::clamp(number(6), 1, 8), moveTime);
-  if (spec.rfind("uci:", 0) == 0) {
-    const std::size_t colon = spec.rfind(':');
-    if (colon > 4) return std::make_unique<UciPlayer>(spec.substr(4, colon - 4), number(colon + 1), moveTime);
+  if (name.rfind("uci:", 0) == 0) {
+    const std::size_t colon = name.rfind(':');
+    if (colon > 4) return std::make_unique<UciPlayer>(name.substr(4, colon - 4), number(colon + 1), moveTime);
   }
-  std::fprintf(stderr, "engine_match: unknown player '%s'\n", spec.c_str());
+  std::fprintf(stderr, "engine_match: unknown player '%s'\n", name.c_str());
   std::exit(2);
 }
 
