@@ -5,7 +5,7 @@
 // the search chose, as the board plays it. Games end by mate, stalemate, threefold repetition,
 // the fifty-move rule, bare kings (or a lone minor piece), or a draw after 300 moves each.
 //
-//   engine_match [--first P] [--second P] [--movetime MS] [--from F] [--openings N]
+//   engine_match [--first P] [--second P] [--movetime MS] [--from F] [--openings N] [--book DIR]
 //
 // A player P is one of
 //   timed          the timed search, MS per move
@@ -15,7 +15,10 @@
 //   uci:PATH:ELO   a UCI program at UCI_Elo ELO (0: full strength), one thread, MS per move
 //
 // Defaults: timed against depth:5, 300 ms, all openings from the first (a long match can be
-// played in parts: --from 5 --openings 2 plays openings 5 and 6).
+// played in parts: --from 5 --openings 2 plays openings 5 and 6). With --book the openings are
+// the named lines of an opening table folder (the program's data/openings), each cut to its
+// first eight plies and taken once, spread over the whole book; the weak strengths play the
+// same moves in the same position, so only more openings make more games between them.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -27,17 +30,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Coordinates.h"
 #include "Engine.h"
+#include "MoveRules.h"
 #include "Notation.h"
 #include "PlayingStrength.h"
+#include "San.h"
 
 namespace {
 
@@ -45,7 +54,7 @@ using engine::Move;
 using engine::TEngine;
 
 // Openings as moves from the initial position.
-const char* const kOpenings[] = {
+const std::vector<std::string> kOpenings = {
     "e2e4 e7e5 g1f3 b8c6 f1b5",      "e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4",
     "d2d4 d7d5 c2c4 e7e6 b1c3 g8f6", "d2d4 g8f6 c2c4 g7g6 b1c3 f8g7 e2e4",
     "e2e4 e7e6 d2d4 d7d5",           "e2e4 c7c6 d2d4 d7d5",
@@ -58,6 +67,7 @@ const char* const kOpenings[] = {
     "d2d4 g8f6 g1f3 e7e6 c1g5",      "e2e4 c7c5 g1f3 e7e6 d2d4 c5d4 f3d4 a7a6",
 };
 constexpr int kMaxPlies = 600;
+constexpr int kBookPlies = 8;
 constexpr int kFiftyMovePlies = 100;
 
 /// One side of a game: chooses a move for the position reached by the moves from the start.
@@ -245,13 +255,50 @@ bool BareMaterial(const rules::Setup& position) {
   return minors <= 1;
 }
 
+/// The book's lines of at least kBookPlies plies as coordinate moves, cut to that length, each
+/// once, in an order that spreads any run of them over the whole book (a prime stride).
+std::vector<std::string> BookOpenings(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> tables;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".tsv") tables.push_back(entry.path());
+  }
+  std::sort(tables.begin(), tables.end());
+  std::set<std::string> seen;
+  std::vector<std::string> lines;
+  for (const auto& table : tables) {
+    std::ifstream in(table);
+    for (std::string row; std::getline(in, row);) {
+      std::istringstream words(row.substr(row.find('\t', row.find('\t') + 1) + 1));
+      rules::Position position = rules::InitialPosition();
+      std::string line;
+      int plies = 0;
+      for (std::string word; plies < kBookPlies && words >> word;) {
+        if (word.back() == '.') continue;  // a move number
+        rules::Move move;
+        if (san::Read(position, word, move) != san::Reading::Legal) break;
+        if (!line.empty()) line.push_back(' ');
+        line.append(coord::MoveName(move));
+        rules::Play(position, move);
+        ++plies;
+      }
+      if (plies == kBookPlies && seen.insert(line).second) lines.push_back(line);
+    }
+  }
+  constexpr std::size_t kStride = 7919;
+  std::vector<std::string> spread;
+  for (std::size_t i = 0; i < lines.size(); ++i) spread.push_back(lines[i * kStride % lines.size()]);
+  if (lines.size() % kStride == 0) spread = lines;
+  return spread;
+}
+
 struct GameResult {
   double firstScore = 0;  // 1 win, 0.5 draw, 0 loss of the first player
   std::string reason;
   int plies = 0;
 };
 
-GameResult PlayGame(const char* opening, bool firstPlaysWhite, Player& first, Player& second) {
+GameResult PlayGame(const std::string& opening, bool firstPlaysWhite, Player& first, Player& second) {
   auto rules = std::make_unique<TEngine>();
   rules::Setup position;
   rules->CopyPosition(position);
@@ -297,7 +344,8 @@ struct Settings {
   std::string second = "depth:5";
   int moveTime = 300;
   int from = 1;
-  int openings = static_cast<int>(std::size(kOpenings));
+  std::vector<std::string> lines = kOpenings;
+  int openings = 0;  // 0: all from `from`
 };
 
 Settings ReadSettings(int argc, char** argv) {
@@ -308,11 +356,18 @@ Settings ReadSettings(int argc, char** argv) {
     if (name == "--first") settings.first = value;
     if (name == "--second") settings.second = value;
     if (name == "--movetime") settings.moveTime = std::max(1, std::atoi(value.c_str()));
-    if (name == "--from")
-      settings.from = std::clamp(std::atoi(value.c_str()), 1, static_cast<int>(std::size(kOpenings)));
+    if (name == "--from") settings.from = std::max(1, std::atoi(value.c_str()));
     if (name == "--openings") settings.openings = std::max(1, std::atoi(value.c_str()));
+    if (name == "--book") settings.lines = BookOpenings(value);
   }
-  settings.openings = std::min(settings.openings, static_cast<int>(std::size(kOpenings)) - settings.from + 1);
+  if (settings.lines.empty()) {
+    std::fprintf(stderr, "engine_match: no opening lines in the book\n");
+    std::exit(2);
+  }
+  const int count = static_cast<int>(settings.lines.size());
+  settings.from = std::min(settings.from, count);
+  const int left = count - settings.from + 1;
+  settings.openings = settings.openings == 0 ? left : std::min(settings.openings, left);
   return settings;
 }
 
@@ -339,7 +394,8 @@ int main(int argc, char** argv) {
       // Fresh players each game, as a new game in the window starts them.
       first = MakePlayer(settings.first, settings.moveTime);
       second = MakePlayer(settings.second, settings.moveTime);
-      const GameResult result = PlayGame(kOpenings[o], firstWhite, *first, *second);
+      const GameResult result =
+          PlayGame(settings.lines[static_cast<std::size_t>(o)], firstWhite, *first, *second);
       scores.push_back(result.firstScore);
       wins += result.firstScore == 1.0 ? 1 : 0;
       draws += result.firstScore == 0.5 ? 1 : 0;
