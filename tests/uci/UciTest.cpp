@@ -459,8 +459,9 @@ const EndOfInputCase kEndOfInputCases[] = {
      {"info depth (1[0-9]|2[0-9]|30) .*"}},
     {"HeldSearchStops", "position startpos\ngo ponder\n", {"bestmove .*"}, {}},
     {"PerftIsFinished",
-     "go perft 3\nisready\n",
-     {"readyok", "Nodes searched: 8902", "info string perft 3 took \\d+ ms"},
+     // Four plies take long enough for the "isready" read meanwhile to be answered first.
+     "go perft 4\nisready\n",
+     {"readyok", "Nodes searched: 197281", "info string perft 4 took \\d+ ms"},
      {}},
 };
 
