@@ -8,18 +8,20 @@ namespace engine {
 namespace {
 
 // One row per two hundred points from kMinRating. The top row is the timed search itself (no
-// horizon but the clock's). The rows were set from matches between neighbouring rows (the
-// README's table): an overlooked capture in a few hundred costs about as much as a ply of
-// horizon, so the steps mix both.
+// horizon but the clock's). The rows from 1400 up each held an outside engine playing at the
+// same nominal rating to about half the points; below that, where no such engine plays, each
+// row scored about a quarter against the row above, as two hundred points apart should (the
+// README's table). Missed captures and misjudgements cost less the shorter the horizon, so
+// the weakest rows need many of them; even so each looks at least two half-moves ahead.
 constexpr std::array<StrengthTraits, 8> kSteps = {{
-    {3, 520, 60},  // 600
-    {3, 420, 40},  // 800
-    {4, 340, 30},  // 1000
-    {5, 280, 20},  // 1200
-    {6, 220, 15},  // 1400
-    {7, 120, 10},  // 1600
-    {8, 40, 5},    // 1800
-    {0, 0, 0},     // 2000
+    {2, 1400, 150},  // 600
+    {2, 700, 90},    // 800
+    {3, 800, 90},    // 1000
+    {3, 520, 50},    // 1200
+    {4, 500, 45},    // 1400
+    {5, 220, 20},    // 1600
+    {6, 100, 10},    // 1800
+    {0, 0, 0},       // 2000
 }};
 constexpr int kStep = 200;
 static_assert(kMinRating + kStep * (static_cast<int>(kSteps.size()) - 1) == kMaxRating);
@@ -42,9 +44,16 @@ StrengthTraits TraitsOfRating(int rating) {
   const StrengthTraits& low = kSteps[static_cast<std::size_t>(row)];
   const StrengthTraits& high = kSteps[static_cast<std::size_t>(row) + 1];
   const auto between = [part](int a, int b) { return a + (b - a) * part / kStep; };
-  // The horizon steps up at the middle of a row (none is the farthest), the faults fade evenly.
-  return {part * 2 >= kStep ? high.horizon : low.horizon, between(low.missedCaptures, high.missedCaptures),
-          between(low.misjudgement, high.misjudgement)};
+  if (part == kStep) return high;  // the top of the scale
+  // Within a row of one horizon the faults fade evenly towards the row above. Where the row
+  // above looks further, the rating keeps this row's horizon and sheds only a third of its
+  // faults across the row: the further horizon would play above the row above, and at a
+  // short horizon each fault forgone is worth much (halving them gains a whole row).
+  if (low.horizon == high.horizon)
+    return {low.horizon, between(low.missedCaptures, high.missedCaptures),
+            between(low.misjudgement, high.misjudgement)};
+  return {low.horizon, between(low.missedCaptures, low.missedCaptures * 2 / 3),
+          between(low.misjudgement, low.misjudgement * 2 / 3)};
 }
 
 bool Overlooks(const StrengthTraits& traits, std::uint64_t key, std::uint32_t move) {

@@ -101,8 +101,9 @@ TEST(TimedSearch, LeavesTheDepthLevelsAsTheyWere) {
 
 // ---- Limited strengths -----------------------------------------------------------------------------
 
-// Lower ratings look less far ahead and make more mistakes; the top of the scale is the timed
-// search itself, and the scale's ends hold outside it.
+// Lower ratings look less far ahead, or as far with more mistakes (a shorter horizon may come
+// with fewer of them, which cost less there); the top of the scale is the timed search itself,
+// and the scale's ends hold outside it.
 TEST(PlayingStrength, WeakerRatingsHaveShorterHorizonsAndMoreFaults) {
   const StrengthTraits full = TraitsOfRating(kMaxRating);
   EXPECT_EQ(full.horizon, 0);  // none but the clock's
@@ -113,8 +114,10 @@ TEST(PlayingStrength, WeakerRatingsHaveShorterHorizonsAndMoreFaults) {
     const StrengthTraits traits = TraitsOfRating(rating);
     EXPECT_GE(traits.horizon, 1) << rating;
     EXPECT_TRUE(stronger.horizon == 0 || traits.horizon <= stronger.horizon) << rating;
-    EXPECT_GE(traits.missedCaptures, stronger.missedCaptures) << rating;
-    EXPECT_GE(traits.misjudgement, stronger.misjudgement) << rating;
+    if (traits.horizon == stronger.horizon) {
+      EXPECT_GE(traits.missedCaptures, stronger.missedCaptures) << rating;
+      EXPECT_GE(traits.misjudgement, stronger.misjudgement) << rating;
+    }
     stronger = traits;
   }
   EXPECT_GT(TraitsOfRating(kMinRating).missedCaptures, TraitsOfRating(kMinRating + 400).missedCaptures);
