@@ -285,10 +285,12 @@ std::vector<std::string> BookOpenings(const std::filesystem::path& folder) {
       if (plies == kBookPlies && seen.insert(line).second) lines.push_back(line);
     }
   }
+  // The prime stride visits every line once, unless it divides their number.
   constexpr std::size_t kStride = 7919;
+  if (lines.size() % kStride == 0) return lines;
   std::vector<std::string> spread;
+  spread.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) spread.push_back(lines[i * kStride % lines.size()]);
-  if (lines.size() % kStride == 0) spread = lines;
   return spread;
 }
 
