@@ -104,32 +104,15 @@ TEST(MoveListText, OneLinePerHalfMoveInEveryNotationNumberedFromTheFirstMove) {
             (std::vector<std::string>{"80. -----", indent + "G3-F2", "81. C7-C8"}));
 }
 
-TEST(TypedMove, LettersOfTheLanguageShownFirstThenTheOther) {
-  // White: king e1, rooks a1 and h1, knights b1 and f3 (both reach d2), pawn e2; black king e8.
-  const rules::Position position = At("4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1");
-  using L = san::Letters;
-  struct Row {
-    const char* text;
-    L letters;
-    san::Reading outcome;
-    Square from, to;
-  };
-  const Row rows[] = {
-      {"Cc3", L::Portuguese, san::Reading::Legal, Square::B1, Square::C3},
-      {"Nc3", L::Portuguese, san::Reading::Legal, Square::B1, Square::C3},  // no "N" in Portuguese
-      {"Rf1", L::Portuguese, san::Reading::Legal, Square::E1, Square::F1},  // the king (rei)
-      {"Rf1", L::English, san::Reading::Legal, Square::H1, Square::F1},     // the rook
-      {"Tf1", L::English, san::Reading::Legal, Square::H1, Square::F1},
-      {"O-O", L::Portuguese, san::Reading::Legal, Square::E1, Square::G1},
-      {" g1-f3 ", L::English, san::Reading::Illegal, Square::None, Square::None},
-      {"e2e4", L::Portuguese, san::Reading::Legal, Square::E2, Square::E4},
-      {"e2-e4", L::English, san::Reading::Legal, Square::E2, Square::E4},
-      {"Cd2", L::Portuguese, san::Reading::Ambiguous, Square::None, Square::None},
-      {"Dd4", L::Portuguese, san::Reading::Illegal, Square::None, Square::None},
-      {"hello", L::English, san::Reading::Unreadable, Square::None, Square::None},
-      {"", L::English, san::Reading::Unreadable, Square::None, Square::None},
-  };
-  for (const Row& row : rows) {
+struct TypedRow {
+  const char* text;
+  san::Letters letters;
+  san::Reading outcome;
+  Square from, to;  // when Legal
+};
+
+void ExpectTyped(const rules::Position& position, std::initializer_list<TypedRow> rows) {
+  for (const TypedRow& row : rows) {
     const typed::Reading read = typed::Read(position, row.text, row.letters);
     EXPECT_EQ(read.Outcome, row.outcome) << row.text;
     if (row.outcome == san::Reading::Legal) {
@@ -138,14 +121,75 @@ TEST(TypedMove, LettersOfTheLanguageShownFirstThenTheOther) {
   }
 }
 
+using L = san::Letters;
+using R = san::Reading;
+
+TEST(TypedMove, LettersOfTheLanguageShownFirstThenTheOther) {
+  // White: king e1, rooks a1 and h1, knights b1 and f3 (both reach d2), pawn e2; black king e8.
+  ExpectTyped(At("4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1"),
+              {
+                  {"Cc3", L::Portuguese, R::Legal, Square::B1, Square::C3},
+                  {"Nc3", L::Portuguese, R::Legal, Square::B1, Square::C3},  // no "N" in Portuguese
+                  {"Rf1", L::Portuguese, R::Legal, Square::E1, Square::F1},  // the king (rei)
+                  {"Rf1", L::English, R::Legal, Square::H1, Square::F1},     // the rook
+                  {"Tf1", L::English, R::Legal, Square::H1, Square::F1},
+                  {"O-O", L::Portuguese, R::Legal, Square::E1, Square::G1},
+                  {" g1-f3 ", L::English, R::Illegal, Square::None, Square::None},
+                  {"e2e4", L::Portuguese, R::Legal, Square::E2, Square::E4},
+                  {"e2-e4", L::English, R::Legal, Square::E2, Square::E4},
+                  {"Cd2", L::Portuguese, R::Ambiguous, Square::None, Square::None},
+                  {"Dd4", L::Portuguese, R::Illegal, Square::None, Square::None},
+                  {"hello", L::English, R::Unreadable, Square::None, Square::None},
+                  {"", L::English, R::Unreadable, Square::None, Square::None},
+              });
+}
+
+// A piece letter typed in lower case is still the piece, unless it is also a file and a pawn
+// move fits: "cd4" is the pawn's capture, "cd2" the knight (cavalo).
+TEST(TypedMove, ALowerCasePieceLetterIsThePieceWhenNoPawnMoveFits) {
+  // White: king e1, rooks a1 and h1, knights b1 and f3 (both reach d2), pawn c3; black: king e8,
+  // pawn d4.
+  ExpectTyped(At("4k3/8/8/8/3p4/2P2N2/8/RN2K2R w KQ - 0 1"),
+              {
+                  {"cd4", L::Portuguese, R::Legal, Square::C3, Square::D4},
+                  {"cd4", L::English, R::Legal, Square::C3, Square::D4},
+                  {"Cd4", L::Portuguese, R::Legal, Square::F3, Square::D4},
+                  {"nd4", L::English, R::Legal, Square::F3, Square::D4},
+                  {"cg5", L::Portuguese, R::Legal, Square::F3, Square::G5},
+                  {"cg5", L::English, R::Legal, Square::F3, Square::G5},     // the other language's knight
+                  {"rf1", L::Portuguese, R::Legal, Square::E1, Square::F1},  // the king (rei)
+                  {"rf1", L::English, R::Legal, Square::H1, Square::F1},     // the rook
+                  {"tf1", L::Portuguese, R::Legal, Square::H1, Square::F1},
+                  {"c3c4", L::Portuguese, R::Legal, Square::C3, Square::C4},
+                  {"cd2", L::Portuguese, R::Ambiguous, Square::None, Square::None},
+                  {"cd3", L::Portuguese, R::Illegal, Square::None, Square::None},
+              });
+}
+
 TEST(TypedMove, AnAmbiguousMoveNamesEveryPieceItMayMean) {
-  const rules::Position position = At("4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1");
-  const typed::Reading read = typed::Read(position, "Nd2", san::Letters::English);
-  ASSERT_EQ(read.Outcome, san::Reading::Ambiguous);
-  std::vector<std::string> written;
-  for (const rules::Move& move : read.Candidates)
-    written.push_back(san::WithLetters(san::Write(position, move), san::Letters::Portuguese));
-  EXPECT_EQ(written, (std::vector<std::string>{"Cfd2", "Cbd2"}));
+  struct Row {
+    const char* fen;
+    const char* text;
+    L letters;
+    std::vector<std::string> candidates;  // in Portuguese letters
+  };
+  const char* white = "4k3/8/8/8/8/5N2/4P3/RN2K2R w KQ - 0 1";
+  const char* black = "rn2k3/4p3/5n2/8/8/8/8/4K3 b q - 0 1";
+  const Row rows[] = {
+      {white, "Nd2", L::English, {"Cfd2", "Cbd2"}},    {white, "nd2", L::English, {"Cfd2", "Cbd2"}},
+      {white, "nd2", L::Portuguese, {"Cfd2", "Cbd2"}}, {white, "cd2", L::Portuguese, {"Cfd2", "Cbd2"}},
+      {white, "cd2", L::English, {"Cfd2", "Cbd2"}},    {black, "nd7", L::English, {"Cbd7", "Cfd7"}},
+      {black, "Cd7", L::Portuguese, {"Cbd7", "Cfd7"}},
+  };
+  for (const Row& row : rows) {
+    const rules::Position position = At(row.fen);
+    const typed::Reading read = typed::Read(position, row.text, row.letters);
+    ASSERT_EQ(read.Outcome, R::Ambiguous) << row.text;
+    std::vector<std::string> written;
+    for (const rules::Move& move : read.Candidates)
+      written.push_back(san::WithLetters(san::Write(position, move), san::Letters::Portuguese));
+    EXPECT_EQ(written, row.candidates) << row.text;
+  }
 }
 
 }  // namespace
