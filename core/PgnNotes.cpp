@@ -75,9 +75,12 @@ void TakeComment(std::string_view comment, MoveNotes& notes) {
   std::string rest;
   std::size_t at = 0;
   while (at < comment.size()) {
-    const std::size_t open = comment.find("[%", at);
-    const std::size_t close = open == std::string_view::npos ? open : comment.find(']', open);
+    const std::size_t first = comment.find("[%", at);
+    const std::size_t close = first == std::string_view::npos ? first : comment.find(']', first);
     if (close == std::string_view::npos) break;
+    // A "[%" the text leaves open is text, not the start of the command after it: the command
+    // is the one opened last before the "]", so a stray bracket never hides the notes after it.
+    const std::size_t open = comment.rfind("[%", close);
     rest.append(comment.substr(at, open - at));
     if (!TakeCommand(comment.substr(open + 1, close - open - 1), notes))
       rest.append(comment.substr(open, close + 1 - open));

@@ -150,11 +150,32 @@ TEST(PgnNotes, DamagedFilesAreReadOrRefusedNeverMisread) {
   }
 }
 
-TEST(PgnNotes, UnreadableCommandStaysInTheText) {
-  const pgn::Game game = ReadOne("1. e4 {[%eval abc] ok [%clk]} *");
-  ASSERT_EQ(game.Notes.size(), 1u);
-  EXPECT_EQ(game.Notes[0].After, "[%eval abc] ok [%clk]");
-  EXPECT_FALSE(game.Notes[0].Eval.has_value());
+// The commands a comment holds go to their fields, whatever text is around them, a "[%" left
+// open included; a command that cannot be read stays in the text as written. Whatever the
+// comment held is written back and reads the same.
+TEST(PgnNotes, CommandsAreTakenFromTheCommentAndTheRestStays) {
+  struct Row {
+    const char* comment;
+    const char* after;
+    std::optional<pgn::Evaluation> eval;
+    std::optional<std::int64_t> clockMs;
+  };
+  const pgn::Evaluation e017{false, 17};
+  const Row rows[] = {
+      {"[%eval abc] ok [%clk]", "[%eval abc] ok [%clk]", std::nullopt, std::nullopt},
+      {" [%eval 0.17] [%foo ", "[%foo", e017, std::nullopt},
+      {"[%foo [%eval 0.17] [%clk 0:05:00]", "[%foo", e017, 300000},
+      {"[%clk 0:04:51.5] fim", "fim", std::nullopt, 291500},
+  };
+  for (const Row& row : rows) {
+    const pgn::Game game = ReadOne(std::string("1. e4 {") + row.comment + "} *");
+    ASSERT_EQ(game.Notes.size(), 1u) << row.comment;
+    const pgn::MoveNotes& notes = game.Notes[0];
+    EXPECT_EQ(notes.After, row.after) << row.comment;
+    EXPECT_EQ(notes.Eval, row.eval) << row.comment;
+    EXPECT_EQ(notes.ClockMs, row.clockMs) << row.comment;
+    EXPECT_EQ(ReadOne(pgn::Write(game)).Notes, game.Notes) << row.comment << "\n" << pgn::Write(game);
+  }
 }
 
 }  // namespace
