@@ -29,20 +29,30 @@ bool TakeChar(std::string_view& text, char c) {
 }  // namespace
 
 std::string ClockText(Milliseconds time) {
-  const long long seconds = std::max<long long>(0, time.count()) / kMsPerSecond;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
+  const long long ms = std::max<long long>(0, time.count());
+  const long long seconds = ms / kMsPerSecond;
+  char text[48];
+  int length =
+      std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  if (const long long fraction = ms % kMsPerSecond; fraction != 0) {
+    length +=
+        std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ".%03lld", fraction);
+    while (text[length - 1] == '0') --length;
+  }
+  return {text, static_cast<std::size_t>(length)};
 }
 
 std::optional<Milliseconds> ReadClockText(std::string_view text) {
-  const std::optional<long long> hours = TakeNumber(text, 4);
-  if (!hours || !TakeChar(text, ':')) return std::nullopt;
-  const std::optional<long long> minutes = TakeNumber(text, 2);
-  if (!minutes || *minutes > 59 || !TakeChar(text, ':')) return std::nullopt;
-  const std::optional<long long> seconds = TakeNumber(text, 2);
-  if (!seconds || *seconds > 59) return std::nullopt;
-  long long ms = ((*hours * 60 + *minutes) * 60 + *seconds) * kMsPerSecond;
+  // The fields in front may be left out ("4:51", "9"): the first one given counts whole hours,
+  // minutes or seconds, each one after it is below 60.
+  std::optional<long long> total = TakeNumber(text, 9);
+  if (!total) return std::nullopt;
+  for (int fields = 1; fields < 3 && TakeChar(text, ':'); ++fields) {
+    const std::optional<long long> field = TakeNumber(text, 2);
+    if (!field || *field > 59) return std::nullopt;
+    *total = *total * 60 + *field;
+  }
+  long long ms = *total * kMsPerSecond;
   if (TakeChar(text, '.')) {
     const std::size_t digits = text.size();
     const std::optional<long long> fraction = TakeNumber(text, 3);

@@ -11,9 +11,12 @@
 
 namespace chessclock {
 
-/// Whole seconds, rounded down: "0:04:51"; a negative time reads as zero.
+/// "0:04:51", "1:02:03.5": hours, minutes, seconds and any fraction of a second; a negative time
+/// is written as zero.
 std::string ClockText(Milliseconds time);
-/// "h:mm:ss", with an optional fraction of a second ("0:00:09.5"); none for anything else.
+/// What ClockText writes, and the same with the leading fields left out ("4:51"): each field
+/// unsigned digits, minutes and seconds below 60, a fraction of up to three digits; none for
+/// anything else, so a sign or a field out of range is no clock.
 std::optional<Milliseconds> ReadClockText(std::string_view text);
 
 /// The periods joined by ":"; an increment of zero is left out ("1800", "40/5400").

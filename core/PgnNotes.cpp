@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "GameClockText.h"
+
 namespace pgn {
 namespace {
 
@@ -38,8 +40,8 @@ bool TakeCommand(std::string_view command, MoveNotes& notes) {
     return eval.has_value();
   }
   if (name == "%clk") {
-    const std::optional<std::int64_t> clock = ReadClock(argument);
-    if (clock) notes.ClockMs = clock;
+    const std::optional<chessclock::Milliseconds> clock = chessclock::ReadClockText(argument);
+    if (clock) notes.ClockMs = clock->count();
     return clock.has_value();
   }
   return false;
@@ -94,7 +96,8 @@ void TakeComment(std::string_view comment, MoveNotes& notes) {
 std::string CommentAfter(const MoveNotes& notes) {
   std::string text = notes.After;
   if (notes.Eval) AppendText(text, Joined("[%eval ", EvalText(*notes.Eval), "]"));
-  if (notes.ClockMs) AppendText(text, Joined("[%clk ", ClockText(*notes.ClockMs), "]"));
+  if (notes.ClockMs)
+    AppendText(text, Joined("[%clk ", chessclock::ClockText(chessclock::Milliseconds{*notes.ClockMs}), "]"));
   return text;
 }
 
@@ -130,48 +133,6 @@ std::optional<Evaluation> ReadEval(std::string_view text) {
   }
   eval.Value = static_cast<int>(negative ? -value : value);
   return eval;
-}
-
-std::string ClockText(std::int64_t milliseconds) {
-  milliseconds = std::max<std::int64_t>(milliseconds, 0);
-  const std::int64_t seconds = milliseconds / 1000;
-  std::string text = std::to_string(seconds / 3600);
-  for (const std::int64_t part : {seconds / 60 % 60, seconds % 60}) {
-    text += part < 10 ? ":0" : ":";
-    text += std::to_string(part);
-  }
-  if (const std::int64_t rest = milliseconds % 1000; rest != 0) {
-    std::string fraction = std::to_string(1000 + rest).substr(1);
-    while (fraction.back() == '0') fraction.pop_back();
-    text += '.';
-    text += fraction;
-  }
-  return text;
-}
-
-std::optional<std::int64_t> ReadClock(std::string_view text) {
-  // Up to three parts separated by colons, the last one with a fraction of a second.
-  std::int64_t total = 0;
-  int parts = 0;
-  std::string_view rest = text;
-  std::int64_t fractionMs = 0;
-  if (const std::size_t point = rest.find('.'); point != std::string_view::npos) {
-    const std::string_view fraction = rest.substr(point + 1);
-    const std::optional<std::int64_t> digits = Digits(fraction.substr(0, 3));
-    if (!digits || fraction.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    fractionMs = *digits;
-    for (std::size_t i = fraction.substr(0, 3).size(); i < 3; ++i) fractionMs *= 10;
-    rest = rest.substr(0, point);
-  }
-  while (true) {
-    const std::size_t colon = rest.find(':');
-    const std::optional<std::int64_t> part = Digits(rest.substr(0, colon));
-    if (!part || ++parts > 3 || (parts > 1 && *part >= 60)) return std::nullopt;
-    total = total * 60 + *part;
-    if (colon == std::string_view::npos) break;
-    rest.remove_prefix(colon + 1);
-  }
-  return total * 1000 + fractionMs;
 }
 
 }  // namespace pgn

@@ -23,10 +23,6 @@ std::string CommentAfter(const MoveNotes& notes);
 std::string EvalText(const Evaluation& eval);
 std::optional<Evaluation> ReadEval(std::string_view text);
 
-/// "1:02:03", "0:04:51.5": hours, minutes, seconds and any fraction.
-std::string ClockText(std::int64_t milliseconds);
-std::optional<std::int64_t> ReadClock(std::string_view text);
-
 /// "$2": a glyph as game files write it.
 std::string GlyphText(int glyph);
 

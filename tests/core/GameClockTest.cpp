@@ -103,14 +103,36 @@ TEST_F(ClockTest, NoControlNeverRunsNorFlags) {
   EXPECT_EQ(clock_.MovesToGo(true), std::nullopt);
 }
 
-TEST(ClockText, WritesAndReadsHoursMinutesAndSeconds) {
-  EXPECT_EQ(chessclock::ClockText(291999ms), "0:04:51");
-  EXPECT_EQ(chessclock::ClockText(5400s), "1:30:00");
+// The time left as game files write it after a move; what is written reads back to the
+// millisecond.
+TEST(ClockText, WritesAndReadsHoursMinutesSecondsAndFractions) {
+  struct Row {
+    const char* text;
+    Milliseconds time;
+    const char* written;
+  };
+  const Row rows[] = {
+      {"0:04:51", 291s, "0:04:51"},
+      {"1:02:03", 3723s, "1:02:03"},
+      {"0:00:09.5", 9500ms, "0:00:09.5"},
+      {"0:00:01.25", 1250ms, "0:00:01.25"},
+      {"0:04:51.999", 291999ms, "0:04:51.999"},
+      {"0:00:00.001", 1ms, "0:00:00.001"},
+      {"125:00:00", 125h, "125:00:00"},
+      {"4:51", 291s, "0:04:51"},
+      {"0:5:00", 5min, "0:05:00"},
+      {"9", 9s, "0:00:09"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(chessclock::ReadClockText(row.text), std::optional(row.time)) << row.text;
+    EXPECT_EQ(chessclock::ClockText(row.time), row.written) << row.text;
+    EXPECT_EQ(chessclock::ReadClockText(row.written), std::optional(row.time)) << row.text;
+  }
   EXPECT_EQ(chessclock::ClockText(-5ms), "0:00:00");
-  EXPECT_EQ(chessclock::ReadClockText("0:04:51"), std::optional<Milliseconds>(291s));
-  EXPECT_EQ(chessclock::ReadClockText("1:30:00"), std::optional<Milliseconds>(90min));
-  EXPECT_EQ(chessclock::ReadClockText("0:00:09.5"), std::optional<Milliseconds>(9500ms));
-  for (const char* bad : {"", "4:51", "0:60:00", "0:00:61", "a:00:00", "0:00:00.", "0:00:00x", "-1:00:00"})
+  // A sign or a field out of range is no clock.
+  for (const char* bad : {"", "1:2:3:4", "0:60:00", "0:00:60", "0:123:00", "a:00:00", "0:00:00.", "0:00:00x",
+                          "0:00:01.x", "0:00:01.1234", " 0:00:00", "-1", "-1:00:00", "-0:05:00", "0:-5:00",
+                          "1:-1:00", "+1:00:00", "0:+5:00", "0:00:01.-5"})
     EXPECT_EQ(chessclock::ReadClockText(bad), std::nullopt) << bad;
 }
 

@@ -101,19 +101,6 @@ TEST(PgnNotes, EvaluationsFromWhitesSide) {
     EXPECT_FALSE(pgn::ReadEval(bad).has_value()) << bad;
 }
 
-TEST(PgnNotes, ClocksInMilliseconds) {
-  const std::pair<const char*, std::int64_t> cases[] = {
-      {"0:04:51", 291000}, {"1:02:03", 3723000}, {"0:00:09.5", 9500}, {"0:00:01.25", 1250}, {"4:51", 291000},
-  };
-  for (const auto& [text, ms] : cases) {
-    EXPECT_EQ(pgn::ReadClock(text), ms) << text;
-    EXPECT_EQ(pgn::ReadClock(pgn::ClockText(ms)), ms) << text;
-  }
-  EXPECT_EQ(pgn::ClockText(291000), "0:04:51");
-  for (const char* bad : {"", "1:2:3:4", "0:61:00", "a:00", "0:00:01.x"})
-    EXPECT_FALSE(pgn::ReadClock(bad).has_value()) << bad;
-}
-
 // Variations within variations as deep as a file makes them: a hundred levels are read, and
 // written back; beyond that the file is refused, before any depth could exhaust the stack.
 TEST(PgnNotes, NestingIsReadUpToAHundredLevels) {
@@ -151,8 +138,9 @@ TEST(PgnNotes, DamagedFilesAreReadOrRefusedNeverMisread) {
 }
 
 // The commands a comment holds go to their fields, whatever text is around them, a "[%" left
-// open included; a command that cannot be read stays in the text as written. Whatever the
-// comment held is written back and reads the same.
+// open included; a command that cannot be read, a clock with a sign or a field out of range
+// among them, stays in the text as written. Whatever the comment held is written back and reads
+// the same.
 TEST(PgnNotes, CommandsAreTakenFromTheCommentAndTheRestStays) {
   struct Row {
     const char* comment;
@@ -166,6 +154,15 @@ TEST(PgnNotes, CommandsAreTakenFromTheCommentAndTheRestStays) {
       {" [%eval 0.17] [%foo ", "[%foo", e017, std::nullopt},
       {"[%foo [%eval 0.17] [%clk 0:05:00]", "[%foo", e017, 300000},
       {"[%clk 0:04:51.5] fim", "fim", std::nullopt, 291500},
+      {"[%clk -1]", "[%clk -1]", std::nullopt, std::nullopt},
+      {"[%clk -0:05:00]", "[%clk -0:05:00]", std::nullopt, std::nullopt},
+      {"[%clk 0:-5:00]", "[%clk 0:-5:00]", std::nullopt, std::nullopt},
+      {"[%clk 1:-1:00]", "[%clk 1:-1:00]", std::nullopt, std::nullopt},
+      {"[%clk +0:05:00]", "[%clk +0:05:00]", std::nullopt, std::nullopt},
+      {"[%clk 0:05:+1]", "[%clk 0:05:+1]", std::nullopt, std::nullopt},
+      {"[%clk 0:60:00]", "[%clk 0:60:00]", std::nullopt, std::nullopt},
+      {"[%clk 0:00:60]", "[%clk 0:00:60]", std::nullopt, std::nullopt},
+      {"[%clk 0:00:01.-5]", "[%clk 0:00:01.-5]", std::nullopt, std::nullopt},
   };
   for (const Row& row : rows) {
     const pgn::Game game = ReadOne(std::string("1. e4 {") + row.comment + "} *");
