@@ -10,9 +10,10 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
-/// A whole text of decimal digits as a number; nothing for anything else or an absurd length.
+/// A whole text of decimal digits as a number; nothing for anything else (a sign included: the
+/// caller reads the one sign a field may have) or an absurd length.
 std::optional<std::int64_t> Digits(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
+  if (text.empty() || text.size() > 9 || text.front() < '0' || text.front() > '9') return std::nullopt;
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -97,7 +97,8 @@ TEST(PgnNotes, EvaluationsFromWhitesSide) {
     EXPECT_EQ(*eval, (pgn::Evaluation{c.mate, c.value})) << c.text;
     EXPECT_EQ(pgn::EvalText(*eval), c.written) << c.text;
   }
-  for (const char* bad : {"", "abc", "#", "#1.5", "1.", "1,5", "99999999999"})
+  for (const char* bad :
+       {"", "abc", "#", "#1.5", "1.", "1,5", "99999999999", "--1.5", "0.-5", "1.+5", "#--3"})
     EXPECT_FALSE(pgn::ReadEval(bad).has_value()) << bad;
 }
 
