@@ -1,11 +1,11 @@
 #include "AnalysisText.h"
 
 #include <QCoreApplication>
-#include <cmath>
 #include <cstdlib>
 
 #include "Coordinates.h"
 #include "InfoLine.h"
+#include "ReviewMarks.h"
 #include "San.h"
 
 namespace analysis {
@@ -48,7 +48,7 @@ QString ScoreText(const ThinkingReport& line, bool whiteToMove) {
 double WhiteShare(const ThinkingReport& line, bool whiteToMove) {
   const int score = WhiteScore(line, whiteToMove);
   if (line.Mate) return score > 0 ? 1.0 : 0.0;
-  return 1.0 / (1.0 + std::pow(10.0, -score / 400.0));
+  return review::ExpectedScore(score);
 }
 
 QString SpeedText(std::uint64_t nodesPerSecond) {

@@ -74,6 +74,8 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   void SetComputerPlaysWhite(bool value);
   /// Whether the thread is searching; false without a thread.
   bool Thinking() const;
+  /// Whether the thread waits to be started: it makes no move until then. True without one.
+  bool ThreadParked() const;
   const TFont& CoordFont() const { return FCoordFont; }
   void SetCoordFont(const TFont& value);
   const TBitmap& CustomPieceSet() const { return FCustomPieceSet; }

@@ -47,6 +47,8 @@ void TChessBrd::EndCycle() {
 
 bool TChessBrd::Thinking() const { return thread_ && thread_->Thinking(); }
 
+bool TChessBrd::ThreadParked() const { return !thread_ || thread_->Parked(); }
+
 void TChessBrd::SetComputerPlaysWhite(bool value) {
   StopThinking();
   FComputerPlaysWhite = value;

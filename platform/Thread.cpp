@@ -116,6 +116,11 @@ bool TThread::Suspended() const {
   return suspended_;
 }
 
+bool TThread::Parked() const {
+  std::lock_guard lock(mutex_);
+  return parked_ && suspended_ && !terminated_;
+}
+
 void TThread::SetPriority(TThreadPriority priority) {
   if (priority >= kPolicy.size()) return;
   const bool onWorker = std::this_thread::get_id() != userInterface_;
@@ -135,7 +140,9 @@ std::uint64_t TThread::ResumeCount() const {
 }
 
 bool TThread::ParkLocked(std::unique_lock<std::mutex>& lock) {
+  parked_ = true;
   changed_.wait(lock, [this] { return !suspended_ || terminated_; });
+  parked_ = false;
   return !terminated_;
 }
 

@@ -36,6 +36,9 @@ class TThread {
   /// returns (the only place where parking from outside is safe).
   void Suspend();
   bool Suspended() const;
+  /// Whether the worker waits, suspended, for a Resume: it does nothing until then. False as
+  /// soon as Resume() is called, even before the worker wakes.
+  bool Parked() const;
   /// Best effort: systems that ignore thread priorities for ordinary users leave it as it is.
   /// Callable from the user-interface thread or from the worker, which then sets its own.
   void SetPriority(TThreadPriority priority);
@@ -86,6 +89,7 @@ class TThread {
   bool suspended_ = true;
   bool terminated_ = false;
   bool inSynchronize_ = false;
+  bool parked_ = false;  // the worker waits in ParkLocked
   std::uint64_t resumes_ = 0;
   const std::function<void()>* pending_ = nullptr;  // the worker's routine, on its stack
   std::uint64_t requested_ = 0;                     // synchronised calls asked for

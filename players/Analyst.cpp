@@ -40,7 +40,7 @@ void TAnalyst::Analyse(AnalysisRequest request) {
     const std::lock_guard<std::mutex> lock(lock_);
     next_ = std::move(request);
     ++serial_;
-    pending_.clear();
+    mailbox_.Clear();
     stop_.store(true);
   }
   wake_.notify_one();
@@ -50,7 +50,7 @@ void TAnalyst::Stop() {
   const std::lock_guard<std::mutex> lock(lock_);
   next_.reset();
   ++serial_;
-  pending_.clear();
+  mailbox_.Clear();
   stop_.store(true);
 }
 
@@ -187,22 +187,10 @@ bool TAnalyst::SearchLinesAt(const rules::Setup& point, int depth, int lines, in
 
 void TAnalyst::Post(Event event) {
   const std::lock_guard<std::mutex> lock(lock_);
-  if (event.Serial != serial_) return;
-  pending_.push_back(std::move(event));
-  if (wakePosted_) return;  // the wake-up on its way takes this event too
-  wakePosted_ = true;
-  // Posted under our lock, which DeliverPending takes before Qt frees the call it made here:
-  // the thread checker, blind to Qt's own locks, sees the call's memory handed over by ours.
-  QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
+  if (event.Serial == serial_) mailbox_.Post(std::move(event));
 }
 
-void TAnalyst::DeliverPending() {
-  std::vector<Event> events;
-  {
-    const std::lock_guard<std::mutex> lock(lock_);
-    events.swap(pending_);
-    wakePosted_ = false;
-  }
+void TAnalyst::Deliver(const std::vector<Event>& events) {
   for (const Event& event : events) {
     // A listener may have asked for another position meanwhile: the rest is about the old one.
     if (event.Serial != serial_) return;

@@ -7,7 +7,7 @@
 // What it finds reaches its listeners on the user-interface thread: thinking reports, a
 // program's failure (the built-in engine then goes on with the same position) and the end of
 // a search that ended by itself. Reports of a position no longer asked about are dropped, so
-// a listener never sees the lines of the position before. Reports cross under a lock of ours,
+// a listener never sees the lines of the position before. Reports cross through a mailbox,
 // woken by a queued call that carries nothing.
 //
 // A stopped analyst waits on a condition: it costs no CPU. The built-in engine searches
@@ -29,6 +29,7 @@
 #include "Engine.h"
 #include "EngineWatch.h"
 #include "ExternalEngine.h"
+#include "Mailbox.h"
 #include "ThinkingReport.h"
 
 class TUciEngine;
@@ -91,8 +92,8 @@ class TAnalyst final : public QObject {
   static int LastDepth(const AnalysisRequest& request);
   /// Any thread: dropped when another request has been made since the event's.
   void Post(Event event);
-  /// User-interface thread: hands every event waiting to the listeners.
-  Q_INVOKABLE void DeliverPending();
+  /// User-interface thread: hands the events to the listeners.
+  void Deliver(const std::vector<Event>& events);
 
   Listeners listeners_;
 
@@ -101,8 +102,7 @@ class TAnalyst final : public QObject {
   std::optional<AnalysisRequest> next_;  // asked for, not yet taken by the thread
   std::uint64_t serial_ = 0;             // of the latest request (or stop)
   bool quitting_ = false;
-  std::vector<Event> pending_;
-  bool wakePosted_ = false;
+  TMailbox<Event> mailbox_{[this](std::vector<Event>& events) { Deliver(events); }};
   std::atomic<bool> stop_{false};
 
   // The thread's own.

@@ -5,10 +5,10 @@
 
 #include <QObject>
 #include <functional>
-#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "Mailbox.h"
 #include "ThinkingReport.h"
 
 class TThinkingListeners final : public QObject {
@@ -26,17 +26,11 @@ class TThinkingListeners final : public QObject {
   void Post(ThinkingReport report);
 
  private:
-  /// User-interface thread: hands every report waiting to the listeners.
-  Q_INVOKABLE void DeliverPending();
   void Deliver(const ThinkingReport& report);
 
   std::vector<std::pair<int, Listener>> listeners_;
   int nextSubscription_ = 1;
-
-  // Reports cross to the user-interface thread under this lock. The thread only wakes the
-  // user-interface thread with a queued call by name, which carries nothing of ours: whatever
-  // the two threads share is guarded by a lock the thread checkers see.
-  std::mutex pendingLock_;
-  std::vector<ThinkingReport> pending_;
-  bool wakePosted_ = false;
+  TMailbox<ThinkingReport> mailbox_{[this](std::vector<ThinkingReport>& reports) {
+    for (const ThinkingReport& report : reports) Deliver(report);
+  }};
 };

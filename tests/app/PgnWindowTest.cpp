@@ -91,7 +91,7 @@ TEST_F(PgnWindowTest, AnOpenedGameCanBeSteppedThroughAndPlayedOnFromAnyPoint) {
 TEST_F(PgnWindowTest, TheComputerMovesAfterOpeningOnlyWhenItIsItsTurn) {
   // The computer plays black, as after start-up.
   Open(WriteFile(QStringLiteral("brancas.pgn"), "1. e4 e5 *"));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Board->ThreadParked(); }, kWaitMs));
   EXPECT_EQ(MoveList().size(), 2);
   EXPECT_TRUE(Board->WhiteToMove());
 
@@ -101,7 +101,7 @@ TEST_F(PgnWindowTest, TheComputerMovesAfterOpeningOnlyWhenItIsItsTurn) {
 
   // Mated: nothing to play.
   Open(WriteFile(QStringLiteral("mate.pgn"), "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0"));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Board->ThreadParked(); }, kWaitMs));
   EXPECT_EQ(MoveList().size(), 7);
   EXPECT_FALSE(Board->WhiteToMove());
   EXPECT_EQ(Errors.Shown, QStringList());

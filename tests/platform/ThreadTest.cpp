@@ -40,7 +40,7 @@ bool SpinUntil(const std::function<bool()>& condition) {
 TEST(Thread, RunsNothingUntilTheFirstResume) {
   std::atomic<bool> started{false};
   Probe probe([&](Probe&) { started = true; });
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Parked(); }, kPatienceMs));
   EXPECT_TRUE(probe.Suspended());
   EXPECT_FALSE(started);
 
@@ -72,8 +72,7 @@ TEST(Thread, SuspendDuringACallParksTheWorkerWhenTheCallReturns) {
     while (self.Synchronize([&] { self.Suspend(); })) ++calls;
   });
   probe.Resume();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Suspended(); }, kPatienceMs));
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Parked(); }, kPatienceMs));
   EXPECT_EQ(calls, 0) << "the worker went on although suspended";
 
   probe.Resume();

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kPatienceMs = 60000;    // bound of every wait for the computer; reaching it fails
-constexpr int kSettleMs = 100;        // time given to a thread that should do nothing
+constexpr int kSettleMs = 100;        // time given to a depth-1 search to end by itself
 constexpr int kDeepSearch = 6;        // long enough to be caught searching
 constexpr int kSearchStartMs = 1000;  // a search has started well before this
 
@@ -74,6 +74,10 @@ class BoardLink : public testing::Test {
   bool WaitForMoves(std::size_t count) {
     return QTest::qWaitFor([&] { return moves.size() >= count; }, kPatienceMs);
   }
+  /// Waits until the thread waits to be started again: from then on it makes no move.
+  bool Parked() {
+    return QTest::qWaitFor([&] { return board->ThreadParked(); }, kPatienceMs);
+  }
 
   QWidget window;
   std::unique_ptr<TChessBrd> board = std::make_unique<TChessBrd>(&window);
@@ -102,7 +106,7 @@ TEST_F(BoardLink, TheComputersReplyArrivesThroughMakeMoveWithItsEvents) {
   EXPECT_EQ(events, (std::vector<std::string>{"move", "paint", "move", "paint"}));
   EXPECT_EQ(GameRecordMismatch(*board), "");
 
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(Parked());
   EXPECT_EQ(moves.size(), 2u) << "the computer played the human's side";
 }
 
@@ -156,7 +160,7 @@ TEST_P(IdleBoard, ParksItsThreadInsteadOfCycling) {
   board->SetComputerPlaysWhite(c.computerWhite);
   board->SetComputerPlaysBlack(c.computerBlack);
   board->StartThinking();
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(Parked());
 
   EXPECT_FALSE(board->Thinking());
   // A thread that cycled would be caught between cycles, and the stop would have to wait
@@ -357,7 +361,7 @@ TEST_P(StopInsideHandBack, ReturnsAndTheThreadParksAfterTheHandBack) {
 
   // Back to where the computer is to move: it stays parked until started.
   board->MoveBack();
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(Parked());
   EXPECT_EQ(moves.size(), 1u);
   board->StartThinking();
   ASSERT_TRUE(WaitForMoves(2));
@@ -417,7 +421,7 @@ TEST_F(BoardLink, AStopAfterTheGameEndedStopsWhateverRuns) {
   board->StopThinking();
   const std::size_t played = moves.size();
   EXPECT_FALSE(board->Thinking());
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(Parked());
   EXPECT_EQ(moves.size(), played) << "the computer played on after the stop";
 }
 
@@ -457,12 +461,12 @@ TEST_P(ReviewAfterTheEnd, LeavesTheThreadParkedUntilThinkingStarts) {
   const bool endWhite = board->HistoryEndWhite();
   board->SetComputerPlaysWhite(c.computerWhite);
   board->SetComputerPlaysBlack(c.computerBlack);
-  QTest::qWait(kSettleMs);  // the computer has had its look at the final position
+  ASSERT_TRUE(Parked());  // the computer has had its look at the final position
 
   for (int step = 0; step < c.stepsBack; ++step) ASSERT_TRUE(board->MoveBack());
   ASSERT_EQ(board->WhiteToMove(), c.computerWhite) << "not the computer's side to move";
   const std::string reviewed = board->Position();
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(Parked());
 
   EXPECT_EQ(moves.size(), c.game.size()) << "the computer moved by itself";
   EXPECT_EQ(board->Position(), reviewed);

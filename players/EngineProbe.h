@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "ExternalEngine.h"
+#include "Mailbox.h"
 #include "UciEngine.h"
 
 /// The chess programs found in PATH and the games folders, by their usual names.
@@ -43,9 +45,14 @@ class TEngineProbe {
   std::function<void(const EngineProbeResult&)> OnProbed;
 
  private:
+  struct Probed {
+    std::uint64_t Serial = 0;
+    EngineProbeResult Result;
+  };
   void Cancel();
+  void Deliver(const std::vector<Probed>& answers);
 
-  QObject receiver_;  // the result is posted to it, on the user-interface thread
+  TMailbox<Probed> mailbox_{[this](std::vector<Probed>& answers) { Deliver(answers); }};
   std::atomic<bool> stop_{false};
   std::thread thread_;
   bool probing_ = false;

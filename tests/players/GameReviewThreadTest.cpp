@@ -3,6 +3,7 @@
 // sees every hand-over.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "GameReview.h"
@@ -62,9 +63,10 @@ TEST(GameReviewThread, ResultsArriveInOrderThroughHoldsCancelsAndRestarts) {
   EXPECT_EQ(*results[3].Eval, (pgn::Evaluation{true, -1}));
 
   start();
-  review.Cancel();
-  QTest::qWait(1);
+  review.Cancel();                       // joins the thread: nothing more can be posted
+  QCoreApplication::sendPostedEvents();  // and what it posted before is delivered now
   EXPECT_FALSE(done);
+  EXPECT_TRUE(heard.empty());
   EXPECT_FALSE(review.Running());
 }
 

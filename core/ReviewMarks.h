@@ -17,7 +17,9 @@ struct PositionScore {
   bool Over = false;           // the game has ended there (mate or draw)
 };
 
-/// White's expected score for an evaluation from white's side: 1 / (1 + 10^(-cp / 400)); a
+/// The expected score of a side ahead by so many centipawns: 1 / (1 + 10^(-cp / 400)).
+double ExpectedScore(int centipawns);
+/// White's expected score for an evaluation from white's side, on ExpectedScore's curve; a
 /// forced mate is a sure win.
 PositionScore FromEvaluation(const pgn::Evaluation& eval);
 /// A position where the game has ended: the side to move mated, or a draw.

@@ -13,8 +13,6 @@ void TGameReview::Start(std::vector<rules::Setup> positions, int msPerPosition, 
   {
     const std::lock_guard<std::mutex> lock(lock_);
     cancelled_ = false;
-    pending_.clear();
-    pendingDone_ = false;
     searchStop_ = held_;
   }
   onResult_ = std::move(result);
@@ -31,9 +29,7 @@ void TGameReview::Cancel() {
   }
   freed_.notify_all();
   if (worker_.joinable()) worker_.join();
-  const std::lock_guard<std::mutex> lock(lock_);
-  pending_.clear();
-  pendingDone_ = false;
+  mailbox_.Clear();
 }
 
 void TGameReview::SetHeld(bool held) {
@@ -79,38 +75,23 @@ void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition) {
       result.Eval = eval;
       result.Score = review::FromEvaluation(eval);
     }
-    Post(result);
+    Send(result);
     ++i;
   }
-  Post(std::nullopt);
+  Send(std::nullopt);
 }
 
-void TGameReview::Post(std::optional<Result> result) {
-  {
-    const std::lock_guard<std::mutex> lock(lock_);
-    if (cancelled_) return;
-    if (result)
-      pending_.push_back(*result);
-    else
-      pendingDone_ = true;
-    if (wakePosted_) return;  // the wake-up on its way takes this one too
-    wakePosted_ = true;
-  }
-  QMetaObject::invokeMethod(this, "DeliverPending", Qt::QueuedConnection);
+void TGameReview::Send(Post post) {
+  const std::lock_guard<std::mutex> lock(lock_);
+  if (!cancelled_) mailbox_.Post(std::move(post));
 }
 
-void TGameReview::DeliverPending() {
-  std::vector<Result> results;
-  bool done = false;
-  {
-    const std::lock_guard<std::mutex> lock(lock_);
-    results.swap(pending_);
-    done = std::exchange(pendingDone_, false);
-    wakePosted_ = false;
-  }
-  for (const Result& result : results)
-    if (onResult_) onResult_(result);
-  if (done) {
+void TGameReview::Deliver(const std::vector<Post>& posts) {
+  for (const Post& post : posts) {
+    if (post) {
+      if (onResult_) onResult_(*post);
+      continue;
+    }
     finished_ = true;
     if (worker_.joinable()) worker_.join();
     if (onDone_) onDone_();

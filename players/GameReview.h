@@ -1,7 +1,7 @@
 #pragma once
 // The built-in engine evaluating every position of a game, one after another, on a thread of
-// its own for a fixed time each. Results cross to the user-interface thread under a lock of
-// ours and reach the listener there, in order. While held (the computer is thinking about its
+// its own for a fixed time each. Results cross to the user-interface thread through a mailbox
+// and reach the listener there, in order. While held (the computer is thinking about its
 // own move) no position is searched; the one cut short is searched again afterwards.
 
 #include <QObject>
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Mailbox.h"
 #include "MoveRules.h"
 #include "Pgn.h"
 #include "ReviewMarks.h"
@@ -42,11 +43,13 @@ class TGameReview final : public QObject {
   bool Running() const { return worker_.joinable() && !finished_; }
 
  private:
-  Q_INVOKABLE void DeliverPending();
+  /// A result, or none once the last has been posted.
+  using Post = std::optional<Result>;
+  void Deliver(const std::vector<Post>& posts);
   void Work(std::vector<rules::Setup> positions, int msPerPosition);
   /// Waits while held; false once cancelled.
   bool WaitUntilFree();
-  void Post(std::optional<Result> result);
+  void Send(Post post);
 
   std::thread worker_;
   ResultListener onResult_;
@@ -60,7 +63,5 @@ class TGameReview final : public QObject {
   bool held_ = false;
   bool cancelled_ = false;
   std::atomic<bool> searchStop_{false};
-  std::vector<Result> pending_;
-  bool pendingDone_ = false;
-  bool wakePosted_ = false;
+  TMailbox<Post> mailbox_{[this](std::vector<Post>& posts) { Deliver(posts); }};
 };

@@ -23,9 +23,11 @@ bool MoverIsMated(const PositionScore& score, bool white) {
 
 }  // namespace
 
+double ExpectedScore(int centipawns) { return 1 / (1 + std::pow(10.0, -centipawns / kPawnsPerDecade)); }
+
 PositionScore FromEvaluation(const pgn::Evaluation& eval) {
   if (eval.Mate && eval.Value != 0) return PositionScore{eval.Value > 0 ? 1.0 : 0.0, eval.Value, false};
-  return PositionScore{1 / (1 + std::pow(10.0, -eval.Value / kPawnsPerDecade)), 0, false};
+  return PositionScore{ExpectedScore(eval.Value), 0, false};
 }
 
 PositionScore Ended(bool sideToMoveMated, bool whiteToMove) {

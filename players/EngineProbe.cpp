@@ -73,15 +73,16 @@ void TEngineProbe::Probe(const QString& program) {
       result.Strength = engine.Strength();
       result.Fault = {engine.Fault(), result.Name.toStdString(), engine.FaultDetail()};
     }  // the program ends here
-    QMetaObject::invokeMethod(
-        &receiver_,
-        [this, result, serial] {
-          if (serial != serial_) return;  // a later probe replaced this one
-          probing_ = false;
-          if (OnProbed) OnProbed(result);
-        },
-        Qt::QueuedConnection);
+    mailbox_.Post({serial, std::move(result)});
   });
+}
+
+void TEngineProbe::Deliver(const std::vector<Probed>& answers) {
+  for (const Probed& answer : answers) {
+    if (answer.Serial != serial_) continue;  // a later probe replaced this one
+    probing_ = false;
+    if (OnProbed) OnProbed(answer.Result);
+  }
 }
 
 void TEngineProbe::Cancel() {
