@@ -362,6 +362,25 @@ TEST(UciNewGame, GivesAFreshEngineWhoseFiguresMatchTheSignature) {
   EXPECT_NE(info->find(lastInfo), std::string::npos) << *info;
 }
 
+// A new game empties even the largest table: the same search again finds what it found first.
+TEST(UciNewGame, EmptiesTheLargestTable) {
+  const std::string position =
+      "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+  const std::vector<std::string> lines =
+      Converse({"setoption name Hash value 1024", position, "go nodes 20000", "ucinewgame", position,
+                "go nodes 20000"});
+  // Each search's iterations without their times, then its answer.
+  std::vector<std::string> searches(1);
+  const std::regex times(" nps \\d+ time \\d+");
+  for (const std::string& line : lines) {
+    if (line.find(" pv ") == std::string::npos && line.rfind("bestmove", 0) != 0) continue;
+    searches.back() += std::regex_replace(line, times, "") + "\n";
+    if (line.rfind("bestmove", 0) == 0) searches.emplace_back();
+  }
+  ASSERT_EQ(searches.size(), 3u) << Joined(lines);
+  EXPECT_EQ(searches[1], searches[0]);
+}
+
 struct SameSearchCase {
   const char* name;
   std::string moves;  // a "position" command with a move list
