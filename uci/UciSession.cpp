@@ -186,11 +186,15 @@ void UciSession::PlanSearch(const GoRequest& go) {
   limits.deadline = &deadline_;
 
   std::optional<engine::TimeBudget> budget;
-  const int side = setup.Position.WhiteToMove ? 0 : 1;
+  // The clock of the side to move sets the time. A GUI that sends only the other side's
+  // would otherwise leave the search without an end: a depth given bounds it alone, and
+  // without one the other side's clock stands in (the two run close in a game).
+  int clock = setup.Position.WhiteToMove ? 0 : 1;
+  if (!go.time[clock] && !go.depth) clock = 1 - clock;
   if (go.moveTime) {
     budget = engine::BudgetForMoveTime(*go.moveTime);
-  } else if (go.time[side]) {
-    budget = engine::BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
+  } else if (go.time[clock]) {
+    budget = engine::BudgetForClock(*go.time[clock], go.increment[clock], go.movesToGo);
   }
   if (go.infinite) budget.reset();
   // A pondering search runs without a clock: its time starts with "ponderhit".

@@ -405,6 +405,40 @@ const SameSearchCase kSameSearchCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Moves, UciPosition, ::testing::ValuesIn(kSameSearchCases), RowName());
 
+// ---- Clocks ------------------------------------------------------------------------------------
+
+struct ClockCase {
+  const char* name;
+  const char* position;
+  const char* go;
+  const char* forbidden;  // a pattern no line may match
+};
+
+class UciClock : public ::testing::TestWithParam<ClockCase> {};
+
+// A "go" with only the other side's clock is answered without "stop": by its depth when it has
+// one, otherwise against the other side's clock standing in for its own.
+TEST_P(UciClock, WithoutTheClockOfTheSideToMoveTheSearchStillEnds) {
+  const ClockCase& c = GetParam();
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  session.Handle(c.position);
+  session.Handle(c.go);
+  EXPECT_TRUE(transcript.WaitFor("bestmove " + kAnyMove + ".*")) << Joined(transcript.Lines());
+  session.Handle("stop");  // ends a search that would never have ended
+  EXPECT_EQ(CountMatching(transcript.Lines(), c.forbidden), 0u) << Joined(transcript.Lines());
+}
+
+const ClockCase kClockCases[] = {
+    {"WhitesClockWithBlackToMove", "position startpos moves e2e4", "go wtime 1000", "info string .*"},
+    {"BlacksClockWithWhiteToMove", "position startpos", "go btime 1000 binc 100 movestogo 20",
+     "info string .*"},
+    {"OtherClockWithADepthSearchesToTheDepth", "position startpos moves e2e4", "go wtime 1000 depth 3",
+     "info depth 4 .*"},
+};
+INSTANTIATE_TEST_SUITE_P(Go, UciClock, ::testing::ValuesIn(kClockCases), RowName());
+
 // ---- While a job runs -------------------------------------------------------------------------
 
 TEST(UciWhileSearching, ProgressLinesComeWhileALongIterationRuns) {
