@@ -10,6 +10,7 @@
 #include "Bench.h"
 #include "Notation.h"
 #include "SearchReport.h"
+#include "TimedSearch.h"
 #include "Words.h"
 
 namespace uci {
@@ -167,7 +168,6 @@ void UciSession::PlanSearch(const GoRequest& go) {
   }
   if (!go.searchMoves.empty() && plan_.rootMoves.empty())
     Inform("go searchmoves: no legal move given; all searched");
-  plan_.fallback = !plan_.rootMoves.empty() ? plan_.rootMoves[0] : count > 0 ? legal[0] : engine::Move{};
 
   engine::SearchLimits& limits = plan_.limits;
   limits = engine::SearchLimits{};
@@ -256,11 +256,14 @@ void UciSession::Search() {
   engine_->SetObserver(&report);
   engine_->ChooseMove(setup, plan_.limits, stop_);
   engine_->SetObserver(nullptr);
+  const engine::Move best = engine_->CompletedDepth() > 0
+                                ? engine_->CompletedMove()
+                                : engine::TimedSearch::MoveAtHand(*engine_, setup, plan_.limits);
   {
     std::unique_lock lock(holdMutex_);
     holdChanged_.wait(lock, [this] { return !holding_ || stop_.load(); });
   }
-  Finish(report.BestMoveLine(engine_->CompletedDepth() > 0 ? engine_->CompletedMove() : plan_.fallback));
+  Finish(report.BestMoveLine(best));
 }
 
 void UciSession::Perft(int depth) {

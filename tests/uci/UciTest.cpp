@@ -146,6 +146,11 @@ const std::string kAnyMove = "[a-h][1-8][a-h][1-8][nbrq]?";
 const std::string kBackRankMate = "position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";  // d1d8 mates
 // White is a knight up and plays Nc3-d5 here, unless the game was there before.
 const std::string kKnightUp = "position fen 6k1/5ppp/8/8/8/2N5/P4PPP/6K1 w - - 0 1";
+// White's knight takes the queen; the first legal move is another knight move.
+const std::string kQueenEnPrise =
+    "position fen rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1";
+// Rb1-b7 and Ra2-a8 mate; a one-ply look sees no mate and plays another move.
+const std::string kRookLadder = "position fen 7k/8/8/8/8/8/R7/1R4K1 w - - 0 1";
 const std::string kKnightUpAgain = "position fen 6k1/5ppp/8/3N4/8/8/P4PPP/6K1 b - - 1 1 moves g8h8 d5c3 h8g8";
 
 const ScriptCase kScripts[] = {
@@ -296,6 +301,24 @@ const ScriptCase kScripts[] = {
      {"bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*"},
      {},
      3},
+    // Stopped before the first iteration ends (by the node budget, the clock, or "stop" at
+    // once), the search still plays the best move it has: here a one-ply look takes the queen.
+    {"StoppedAtOnceTakesTheQueenEnPrise",
+     {kQueenEnPrise, "go nodes 1", "go movetime 0", "go infinite", "stop"},
+     {"bestmove f3d4.*", "bestmove f3d4.*", "bestmove f3d4.*"},
+     {},
+     3},
+    // After a search of the position, the table keeps the mating line a one-ply look misses.
+    {"StoppedAtOncePlaysTheMoveTheTableKeeps",
+     {kRookLadder, "go nodes 1", "go nodes 100000", "go nodes 1"},
+     {"bestmove (?!b1b7).*", "bestmove b1b7.*", "bestmove b1b7.*"},
+     {},
+     3},
+    {"StoppedAtOnceKeepsToTheSearchMoves",
+     {kQueenEnPrise, "go nodes 20000", "go nodes 1 searchmoves a2a3 b1c3"},
+     {"bestmove f3d4.*", "bestmove (a2a3|b1c3).*"},
+     {},
+     2},
     {"LowestRatingLooksAsFarAsItsHorizon",
      {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 600", "position startpos",
       "go movetime 5000"},
