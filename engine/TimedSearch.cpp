@@ -1,6 +1,7 @@
 #include "TimedSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,6 +60,30 @@ TimedSearch::TimedSearch(TEngine& board) : board_(board), table_(kDefaultHashMeg
       reductions_[depth][count] = static_cast<std::int8_t>(std::min(r, depth - 1.0));
     }
   }
+}
+
+Move TimedSearch::MoveAtHand(TEngine& engine, const rules::Setup& position, const SearchLimits& limits) {
+  engine.CopyPosition(position);
+  Move legal[TEngine::kMaxMovesPerPosition];
+  const int count = engine.LegalMoves(legal);
+  // An earlier search's result for this position, if it is a move the limits allow (the check
+  // bits tell positions apart almost always; the legality test covers the rest).
+  if (const TableEntry* entry = engine.timed_->table_.Find(engine.Key())) {
+    const Move kept = entry->move;
+    const bool allowed =
+        limits.rootMoves.empty() ||
+        std::find(limits.rootMoves.begin(), limits.rootMoves.end(), kept) != limits.rootMoves.end();
+    if (allowed && std::find(legal, legal + count, kept) != legal + count) return kept;
+  }
+  // A ply and the captures after it take a moment, and they keep a piece from being left en
+  // prise where the first legal move would not.
+  SearchLimits look;
+  look.depth = 1;
+  look.rootMoves = limits.rootMoves;
+  look.earlierPositions = limits.earlierPositions;
+  const std::atomic<bool> noStop{false};
+  engine.ChooseMove(position, look, noStop);
+  return engine.CompletedMove();
 }
 
 int TimedSearch::Evaluate() const {

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "MoveRules.h"
 #include "PlayingStrength.h"
 #include "SearchLimits.h"
 #include "TranspositionTable.h"
@@ -26,6 +27,12 @@ class TimedSearch {
   /// records the finished iterations' results on the board, as the depth search does.
   void Run();
   TranspositionTable& Table() { return table_; }
+
+  /// The move to play after a search of `position` within `limits` on `engine` ended before
+  /// its first iteration did (a stop or a budget at once): the move the table keeps for the
+  /// position, or else the best of a one-ply look (a search of depth 1 that nothing stops,
+  /// over the root moves the limits allow). The empty move when the position has none.
+  static Move MoveAtHand(TEngine& engine, const rules::Setup& position, const SearchLimits& limits);
 
  private:
   int Node(int alpha, int beta, int depth, bool pvNode, bool nullAllowed);

@@ -3,7 +3,12 @@
 // the depth it was searched to and whether it is exact or a bound. One entry per slot, the slot
 // chosen by the position key; a newer or deeper result replaces an older one.
 //
-// The table is allocated when it is made or resized, never while searching.
+// The table is allocated when it is made or resized, never while searching. Its memory comes
+// zero-filled and untouched from the system, and a page is only touched when the search first
+// stores into it: a large table costs neither time nor memory until it is used, and several
+// engines with tables they never search cost almost nothing. Emptying the table moves a
+// generation mark instead of writing every entry, so a new game or rating empties even the
+// largest table at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +26,14 @@ inline constexpr int kMaxHashMegabytes = 1024;
 enum class Bound : std::uint8_t { None, Upper, Lower, Exact };
 
 /// The slot is chosen by the key's low bits, the entry tells positions apart by its high half.
+/// All zeros is an empty entry.
 struct TableEntry {
   std::uint32_t check = 0;
   Move move;
   std::int16_t score = 0;
   std::int8_t depth = 0;
   Bound bound = Bound::None;
-  std::uint8_t generation = 0;
+  std::uint32_t generation = 0;  // the search that stored it
 };
 static_assert(sizeof(TableEntry) == 16);
 
@@ -36,27 +42,42 @@ class TranspositionTable {
   /// Megabytes are clamped to kMinHashMegabytes..kMaxHashMegabytes.
   explicit TranspositionTable(int megabytes);
 
-  /// Allocates the table anew, empty.
+  /// Allocates the table anew, empty. When the system cannot give that much memory, the
+  /// table is halved until it can.
   void Resize(int megabytes);
-  void Clear();
+  /// Empties the table: no entry stored before is found again.
+  void Clear() { firstLive_ = ++generation_; }
   /// Called once per search: older entries give way to the new search's first.
   void NewSearch() { ++generation_; }
 
   /// The entry of the position, or nullptr.
   const TableEntry* Find(PositionKey key) const {
     const TableEntry& entry = entries_[key & mask_];
-    return entry.check == Check(key) && entry.bound != Bound::None ? &entry : nullptr;
+    return entry.check == Check(key) && Live(entry) ? &entry : nullptr;
   }
   void Store(PositionKey key, Move move, int score, int depth, Bound bound);
 
+  /// Entries (a power of two).
   std::size_t Size() const { return mask_ + 1; }
 
  private:
   static std::uint32_t Check(PositionKey key) { return static_cast<std::uint32_t>(key >> 32); }
+  /// Stored, and since the table was last emptied.
+  bool Live(const TableEntry& entry) const {
+    return entry.bound != Bound::None && entry.generation >= firstLive_;
+  }
 
-  std::unique_ptr<TableEntry[]> entries_;
+  /// Gives the table's memory back to the system.
+  struct Release {
+    std::size_t bytes;
+    void operator()(TableEntry* entries) const;
+  };
+  std::unique_ptr<TableEntry[], Release> entries_;
   std::size_t mask_ = 0;
-  std::uint8_t generation_ = 0;
+  // Searches counted since the table was made (32 bits: never wrapping in any session), and the
+  // first of them whose entries count.
+  std::uint32_t generation_ = 0;
+  std::uint32_t firstLive_ = 0;
 };
 
 }  // namespace engine

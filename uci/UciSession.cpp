@@ -10,6 +10,7 @@
 #include "Bench.h"
 #include "Notation.h"
 #include "SearchReport.h"
+#include "TimedSearch.h"
 #include "Words.h"
 
 namespace uci {
@@ -167,7 +168,6 @@ void UciSession::PlanSearch(const GoRequest& go) {
   }
   if (!go.searchMoves.empty() && plan_.rootMoves.empty())
     Inform("go searchmoves: no legal move given; all searched");
-  plan_.fallback = !plan_.rootMoves.empty() ? plan_.rootMoves[0] : count > 0 ? legal[0] : engine::Move{};
 
   engine::SearchLimits& limits = plan_.limits;
   limits = engine::SearchLimits{};
@@ -186,11 +186,15 @@ void UciSession::PlanSearch(const GoRequest& go) {
   limits.deadline = &deadline_;
 
   std::optional<engine::TimeBudget> budget;
-  const int side = setup.Position.WhiteToMove ? 0 : 1;
+  // The clock of the side to move sets the time. A GUI that sends only the other side's
+  // would otherwise leave the search without an end: a depth given bounds it alone, and
+  // without one the other side's clock stands in (the two run close in a game).
+  int clock = setup.Position.WhiteToMove ? 0 : 1;
+  if (!go.time[clock] && !go.depth) clock = 1 - clock;
   if (go.moveTime) {
     budget = engine::BudgetForMoveTime(*go.moveTime);
-  } else if (go.time[side]) {
-    budget = engine::BudgetForClock(*go.time[side], go.increment[side], go.movesToGo);
+  } else if (go.time[clock]) {
+    budget = engine::BudgetForClock(*go.time[clock], go.increment[clock], go.movesToGo);
   }
   if (go.infinite) budget.reset();
   // A pondering search runs without a clock: its time starts with "ponderhit".
@@ -252,11 +256,14 @@ void UciSession::Search() {
   engine_->SetObserver(&report);
   engine_->ChooseMove(setup, plan_.limits, stop_);
   engine_->SetObserver(nullptr);
+  const engine::Move best = engine_->CompletedDepth() > 0
+                                ? engine_->CompletedMove()
+                                : engine::TimedSearch::MoveAtHand(*engine_, setup, plan_.limits);
   {
     std::unique_lock lock(holdMutex_);
     holdChanged_.wait(lock, [this] { return !holding_ || stop_.load(); });
   }
-  Finish(report.BestMoveLine(engine_->CompletedDepth() > 0 ? engine_->CompletedMove() : plan_.fallback));
+  Finish(report.BestMoveLine(best));
 }
 
 void UciSession::Perft(int depth) {

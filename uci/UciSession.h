@@ -53,7 +53,6 @@ class UciSession {
     GamePosition position;
     std::vector<engine::Move> rootMoves;
     engine::SearchLimits limits;
-    engine::Move fallback;   // played when not even the first iteration finishes
     bool pondering = false;  // "go ponder": the answer waits for "ponderhit" (or "stop")
     std::optional<engine::TimeBudget> afterPonderHit;
   };

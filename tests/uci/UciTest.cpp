@@ -146,6 +146,11 @@ const std::string kAnyMove = "[a-h][1-8][a-h][1-8][nbrq]?";
 const std::string kBackRankMate = "position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";  // d1d8 mates
 // White is a knight up and plays Nc3-d5 here, unless the game was there before.
 const std::string kKnightUp = "position fen 6k1/5ppp/8/8/8/2N5/P4PPP/6K1 w - - 0 1";
+// White's knight takes the queen; the first legal move is another knight move.
+const std::string kQueenEnPrise =
+    "position fen rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1";
+// Rb1-b7 and Ra2-a8 mate; a one-ply look sees no mate and plays another move.
+const std::string kRookLadder = "position fen 7k/8/8/8/8/8/R7/1R4K1 w - - 0 1";
 const std::string kKnightUpAgain = "position fen 6k1/5ppp/8/3N4/8/8/P4PPP/6K1 b - - 1 1 moves g8h8 d5c3 h8g8";
 
 const ScriptCase kScripts[] = {
@@ -296,6 +301,24 @@ const ScriptCase kScripts[] = {
      {"bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*", "bestmove [a-h][78][a-h][1-8].*"},
      {},
      3},
+    // Stopped before the first iteration ends (by the node budget, the clock, or "stop" at
+    // once), the search still plays the best move it has: here a one-ply look takes the queen.
+    {"StoppedAtOnceTakesTheQueenEnPrise",
+     {kQueenEnPrise, "go nodes 1", "go movetime 0", "go infinite", "stop"},
+     {"bestmove f3d4.*", "bestmove f3d4.*", "bestmove f3d4.*"},
+     {},
+     3},
+    // After a search of the position, the table keeps the mating line a one-ply look misses.
+    {"StoppedAtOncePlaysTheMoveTheTableKeeps",
+     {kRookLadder, "go nodes 1", "go nodes 100000", "go nodes 1"},
+     {"bestmove (?!b1b7).*", "bestmove b1b7.*", "bestmove b1b7.*"},
+     {},
+     3},
+    {"StoppedAtOnceKeepsToTheSearchMoves",
+     {kQueenEnPrise, "go nodes 20000", "go nodes 1 searchmoves a2a3 b1c3"},
+     {"bestmove f3d4.*", "bestmove (a2a3|b1c3).*"},
+     {},
+     2},
     {"LowestRatingLooksAsFarAsItsHorizon",
      {"setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 600", "position startpos",
       "go movetime 5000"},
@@ -362,6 +385,25 @@ TEST(UciNewGame, GivesAFreshEngineWhoseFiguresMatchTheSignature) {
   EXPECT_NE(info->find(lastInfo), std::string::npos) << *info;
 }
 
+// A new game empties even the largest table: the same search again finds what it found first.
+TEST(UciNewGame, EmptiesTheLargestTable) {
+  const std::string position =
+      "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+  const std::vector<std::string> lines =
+      Converse({"setoption name Hash value 1024", position, "go nodes 20000", "ucinewgame", position,
+                "go nodes 20000"});
+  // Each search's iterations without their times, then its answer.
+  std::vector<std::string> searches(1);
+  const std::regex times(" nps \\d+ time \\d+");
+  for (const std::string& line : lines) {
+    if (line.find(" pv ") == std::string::npos && line.rfind("bestmove", 0) != 0) continue;
+    searches.back() += std::regex_replace(line, times, "") + "\n";
+    if (line.rfind("bestmove", 0) == 0) searches.emplace_back();
+  }
+  ASSERT_EQ(searches.size(), 3u) << Joined(lines);
+  EXPECT_EQ(searches[1], searches[0]);
+}
+
 struct SameSearchCase {
   const char* name;
   std::string moves;  // a "position" command with a move list
@@ -385,6 +427,40 @@ const SameSearchCase kSameSearchCases[] = {
      "rnbqkbnr/pppp1ppp/4p3/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, UciPosition, ::testing::ValuesIn(kSameSearchCases), RowName());
+
+// ---- Clocks ------------------------------------------------------------------------------------
+
+struct ClockCase {
+  const char* name;
+  const char* position;
+  const char* go;
+  const char* forbidden;  // a pattern no line may match
+};
+
+class UciClock : public ::testing::TestWithParam<ClockCase> {};
+
+// A "go" with only the other side's clock is answered without "stop": by its depth when it has
+// one, otherwise against the other side's clock standing in for its own.
+TEST_P(UciClock, WithoutTheClockOfTheSideToMoveTheSearchStillEnds) {
+  const ClockCase& c = GetParam();
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  session.Handle(c.position);
+  session.Handle(c.go);
+  EXPECT_TRUE(transcript.WaitFor("bestmove " + kAnyMove + ".*")) << Joined(transcript.Lines());
+  session.Handle("stop");  // ends a search that would never have ended
+  EXPECT_EQ(CountMatching(transcript.Lines(), c.forbidden), 0u) << Joined(transcript.Lines());
+}
+
+const ClockCase kClockCases[] = {
+    {"WhitesClockWithBlackToMove", "position startpos moves e2e4", "go wtime 1000", "info string .*"},
+    {"BlacksClockWithWhiteToMove", "position startpos", "go btime 1000 binc 100 movestogo 20",
+     "info string .*"},
+    {"OtherClockWithADepthSearchesToTheDepth", "position startpos moves e2e4", "go wtime 1000 depth 3",
+     "info depth 4 .*"},
+};
+INSTANTIATE_TEST_SUITE_P(Go, UciClock, ::testing::ValuesIn(kClockCases), RowName());
 
 // ---- While a job runs -------------------------------------------------------------------------
 
