@@ -354,6 +354,7 @@ TEST_F(EditorWindowTest, PlayingFromHereStartsAGameAtItsMoveNumber) {
   });
   EXPECT_EQ(Errors.Shown, QStringList());
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("Zarquel - Posição editada"));
+  EXPECT_EQ(Status(), QStringLiteral("Posição editada"));
   EXPECT_EQ(Board->Position(), std::string(4, ' ') + "k" + std::string(54, ' ') + "QK" + std::string(3, ' '));
   Window->CopiarPosicao1->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4k3/8/8/8/8/8/8/3QK3 w - - 0 30"));
