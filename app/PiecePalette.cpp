@@ -1,13 +1,14 @@
 #include "PiecePalette.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "BoardAccessible.h"
 #include "ChessBrd.h"
 
 namespace {
-constexpr int kColumns = 6;
+constexpr int kRows = 6;
 constexpr int kFrame = 2;  // the chosen cell's frame
 }  // namespace
 
@@ -17,20 +18,24 @@ TPiecePalette::TPiecePalette(const TChessBrd& board, QWidget* parent) : QWidget(
   SetChosen(' ');
 }
 
-int TPiecePalette::CellSize() const { return board_.SizeOfSquare() + 2 * kFrame; }
+int TPiecePalette::CellSizeFor(int square) { return std::max(0, square) + 2 * kFrame; }
 
-QSize TPiecePalette::sizeHint() const { return {kColumns * CellSize(), 2 * CellSize()}; }
+QSize TPiecePalette::SizeFor(int square) { return {2 * CellSizeFor(square), kRows * CellSizeFor(square)}; }
+
+int TPiecePalette::CellSize() const { return CellSizeFor(board_.SizeOfSquare()); }
+
+QSize TPiecePalette::sizeHint() const { return SizeFor(board_.SizeOfSquare()); }
 
 char TPiecePalette::PieceAt(QPoint point) const {
   const int cell = CellSize();
-  if (point.x() < 0 || point.y() < 0 || point.x() >= kColumns * cell || point.y() >= 2 * cell) return ' ';
-  return kPieces[point.y() / cell * kColumns + point.x() / cell];
+  if (point.x() < 0 || point.y() < 0 || point.x() >= 2 * cell || point.y() >= kRows * cell) return ' ';
+  return kPieces[point.x() / cell * kRows + point.y() / cell];
 }
 
 QPoint TPiecePalette::CellOrigin(char piece) const {
   const char* found = std::strchr(kPieces, piece);
   const auto index = found == nullptr || piece == '\0' ? 0 : static_cast<int>(found - kPieces);
-  return {index % kColumns * CellSize(), index / kColumns * CellSize()};
+  return {index / kRows * CellSize(), index % kRows * CellSize()};
 }
 
 void TPiecePalette::SetChosen(char piece) {

@@ -1,8 +1,9 @@
 #pragma once
-// The twelve pieces beside the position editor's board, in the board's piece set: white on the
-// upper row, black on the lower, king first. A click chooses a piece to put on the squares
-// clicked next (a second click on it lets it go); a piece may also be dragged to a square. The
-// editor reads the presses through PieceAt and sets the choice.
+// The twelve pieces beside the position editor's board, in the board's piece set and on cells
+// the size of its squares: white in the left column, black in the right, king on top. A click
+// chooses a piece to put on the squares clicked next (a second click on it lets it go); a piece
+// may also be dragged to a square. The editor reads the presses through PieceAt and sets the
+// choice.
 
 #include <QWidget>
 
@@ -26,14 +27,17 @@ class TPiecePalette : public QWidget {
   char Chosen() const { return chosen_; }
   void SetChosen(char piece);
 
+  /// The side of a cell: the board's square and a frame for the chosen piece around it.
+  int CellSize() const;
+  static int CellSizeFor(int square);
+  /// The palette beside a board of squares of that size.
+  static QSize SizeFor(int square);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int CellSize() const;
-
   const TChessBrd& board_;
   char chosen_ = ' ';
 };

@@ -7,13 +7,17 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "BoardAccessible.h"
@@ -25,6 +29,7 @@
 namespace {
 
 constexpr int kHighestMoveNumber = 9999;
+constexpr QSize kWindowFrame(32, 64);  // the title bar and frame the desktop adds, and a margin
 
 struct CastlingItem {
   CanStillCastle Right;
@@ -38,6 +43,7 @@ constexpr std::array<CastlingItem, 4> kCastlingItems{{
 }};
 
 /// The editing board looks like the board it edits for: squares, border, pieces and orientation.
+/// Its size is the room's (TBoardRoom).
 void CopyLook(const TChessBrd& from, TChessBrd& to) {
   to.SetSizeOfBorder(from.SizeOfBorder());
   to.SetSizeOfSquare(from.SizeOfSquare());
@@ -54,10 +60,88 @@ void CopyLook(const TChessBrd& from, TChessBrd& to) {
   to.SetWhiteOnTop(from.WhiteOnTop());
   to.SetStandardSize(from.StandardSize());
   to.SetCustomPieceSet(from.CustomPieceSet().Empty() ? nullptr : &from.CustomPieceSet());
-  to.setFixedSize(from.size());
+  to.SetNativeSquare(from.NativeSquare());
 }
 
 }  // namespace
+
+/// The board and the palette beside it, as large as the room the dialog gives them: the
+/// board's border, coordinates and lines keep the proportions the main board has to its
+/// squares, and the palette's cells are its squares.
+class TBoardRoom final : public QWidget {
+ public:
+  static constexpr int kSmallestSquare = 20;
+
+  TBoardRoom(TChessBrd& board, TPiecePalette& palette, const TChessBrd& look, QWidget* parent)
+      : QWidget(parent),
+        board_(board),
+        palette_(palette),
+        square_(std::max(1, look.SizeOfSquare())),
+        border_(look.SizeOfBorder()),
+        coordHeight_(look.CoordFont().Height()),
+        lineWidth_(look.LineStyle().Width),
+        preferred_(square_) {
+    board.setParent(this);
+    palette.setParent(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+
+  int PreferredSquare() const { return preferred_; }
+  void SetPreferredSquare(int square) {
+    preferred_ = std::max(kSmallestSquare, square);
+    updateGeometry();
+  }
+  QSize sizeHint() const override { return Extent(preferred_); }
+  QSize minimumSizeHint() const override { return Extent(kSmallestSquare); }
+
+ protected:
+  void resizeEvent(QResizeEvent* /*event*/) override {
+    int square = std::max(1, height() / 8);
+    while (square > 1 && !QRect(QPoint(), size()).contains(QRect(QPoint(), Extent(square)))) --square;
+    Fit(square);
+  }
+
+ private:
+  /// A length of the main board's, on squares of another size.
+  int Scaled(int length, int square) const { return (length * square + square_ / 2) / square_; }
+  int BoardSide(int square) const { return 8 * square + 2 * Scaled(border_, square); }
+  QSize Extent(int square) const {
+    const QSize palette = TPiecePalette::SizeFor(square);
+    return {BoardSide(square) + kPaletteGap + palette.width(), std::max(BoardSide(square), palette.height())};
+  }
+
+  void Fit(int square) {
+    const int border = Scaled(border_, square);
+    const int side = BoardSide(square);
+    const int left = (width() - Extent(square).width()) / 2;
+    // Placed first: the board derives its square from its size when it paints.
+    board_.SetBounds(left, 0, side, side);
+    if (board_.SizeOfBorder() != border) board_.SetSizeOfBorder(border);
+    if (board_.SizeOfSquare() != square) board_.SetSizeOfSquare(square);
+    TFont coords = board_.CoordFont();
+    const int coordHeight = std::max(1, Scaled(std::abs(coordHeight_), square));
+    coords.SetHeight(coordHeight_ < 0 ? -coordHeight : coordHeight);
+    if (coords.Height() != board_.CoordFont().Height()) board_.SetCoordFont(coords);
+    TPen lines = board_.LineStyle();
+    lines.Width = std::max(1, Scaled(lineWidth_, square));
+    if (lines.Width != board_.LineStyle().Width) board_.SetLineStyle(lines);
+    board_.Paint();  // the palette shows the pieces drawn for the new square
+    const int cell = TPiecePalette::CellSizeFor(square);
+    palette_.setGeometry(QRect(QPoint(left + side + kPaletteGap, std::max(0, border - (cell - square) / 2)),
+                               TPiecePalette::SizeFor(square)));
+    palette_.update();
+  }
+
+  static constexpr int kPaletteGap = 8;
+  TChessBrd& board_;
+  TPiecePalette& palette_;
+  // The main board's proportions.
+  const int square_;
+  const int border_;
+  const int coordHeight_;
+  const int lineWidth_;
+  int preferred_;  // the square of the size hint
+};
 
 TPositionEditor::TPositionEditor(const rules::Setup& current, const TChessBrd& look, TErrorBox& errors,
                                  QWidget* parent)
@@ -69,6 +153,7 @@ TPositionEditor::TPositionEditor(const rules::Setup& current, const TChessBrd& l
   Board->setAccessibleName(tr("Tabuleiro"));
   CopyLook(look, *Board);
   Palette = new TPiecePalette(*Board, this);
+  room_ = new TBoardRoom(*Board, *Palette, look, this);
   QStringList letters;
   for (const QChar letter : PieceLetters()) letters << letter;
   //: How the editor's board is used from the keyboard; %1 are the piece letters.
@@ -79,12 +164,37 @@ TPositionEditor::TPositionEditor(const rules::Setup& current, const TChessBrd& l
                         this);
   KeysHint->setWordWrap(true);
   setAccessibleDescription(KeysHint->text());
-  setLayout(CreateControls());
+  setLayout(CreateControls(room_));
   ConnectControls();
   for (QWidget* input : {static_cast<QWidget*>(Board), static_cast<QWidget*>(Palette)})
     input->installEventFilter(this);
   ShowPosition();
   Board->setFocus();
+}
+
+void TPositionEditor::setVisible(bool visible) {
+  if (visible && !testAttribute(Qt::WA_Resized)) FitScreen();
+  QDialog::setVisible(visible);
+}
+
+void TPositionEditor::FitScreen() {
+  const QScreen* screen =
+      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  ensurePolished();
+  const QSize available = screen->availableGeometry().size() - kWindowFrame;
+  for (;;) {
+    // Hidden, the layouts learn of no change of the room's size: each is told.
+    for (QLayout* part : findChildren<QLayout*>()) part->invalidate();
+    QSize size = sizeHint();
+    size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    if ((size.width() <= available.width() && size.height() <= available.height()) ||
+        room_->PreferredSquare() <= TBoardRoom::kSmallestSquare) {
+      resize(size);
+      return;
+    }
+    room_->SetPreferredSquare(room_->PreferredSquare() - 1);
+  }
 }
 
 TPositionEditor::~TPositionEditor() = default;
@@ -95,7 +205,7 @@ QString TPositionEditor::PieceLetters() {
   return tr("RDTBCP");
 }
 
-QLayout* TPositionEditor::CreateControls() {
+QLayout* TPositionEditor::CreateControls(QWidget* boardRoom) {
   WhiteToMove = new QRadioButton(tr("&Brancas"), this);
   BlackToMove = new QRadioButton(tr("&Pretas"), this);
   auto* side = new QGroupBox(tr("Vez de jogar"), this);
@@ -132,18 +242,16 @@ QLayout* TPositionEditor::CreateControls() {
   for (QPushButton* button : {PlayFromHere, CopyFen, Cancel}) endings->addWidget(button);
 
   auto* settings = new QVBoxLayout;
-  settings->addWidget(Palette);
   settings->addWidget(side);
   settings->addWidget(castling);
   settings->addLayout(form);
   settings->addLayout(setups);
   settings->addStretch();
   auto* boardColumn = new QVBoxLayout;
-  boardColumn->addWidget(Board);
+  boardColumn->addWidget(boardRoom, 1);
   boardColumn->addWidget(KeysHint);
-  KeysHint->setMaximumWidth(Board->width());
   auto* top = new QHBoxLayout;
-  top->addLayout(boardColumn);
+  top->addLayout(boardColumn, 1);
   top->addLayout(settings);
   auto* whole = new QVBoxLayout;
   whole->addLayout(top);

@@ -6,7 +6,9 @@
 // with the reason, and the editor stays open with it as it was.
 //
 // The board is the program's own board control in the main board's look, without a thinking
-// thread; the editor takes its mouse and keys (PositionEditorInput.cpp).
+// thread; the editor takes its mouse and keys (PositionEditorInput.cpp). It opens with the main
+// board's squares where the screen has room for them and follows the window's size, its pieces
+// drawn for its squares as the main board's are.
 
 #include <QDialog>
 #include <QPoint>
@@ -23,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TChessBrd;
+class TBoardRoom;
 class TErrorBox;
 class TPiecePalette;
 
@@ -43,6 +46,9 @@ class TPositionEditor : public QDialog {
   /// the menus: upper case places a white piece, lower case a black one.
   static QString PieceLetters();
 
+  /// Opens at the size FitScreen finds, unless a size was given.
+  void setVisible(bool visible) override;
+
   TChessBrd* Board;
   TPiecePalette* Palette;
   QLabel* KeysHint;
@@ -62,7 +68,11 @@ class TPositionEditor : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLayout* CreateControls();
+  /// The board and the palette stand in boardRoom, the settings beside them.
+  QLayout* CreateControls(QWidget* boardRoom);
+  /// The size with the main board's squares, or with smaller ones where the screen has no room
+  /// for them: the whole window, its frame too, stays on the screen.
+  void FitScreen();
   void ConnectControls();
   /// Shows the position on the board and in the controls.
   void ShowPosition();
@@ -79,6 +89,7 @@ class TPositionEditor : public QDialog {
   /// The board's square under a point of the screen; None off the board.
   Square SquareUnder(QPointF global) const;
 
+  TBoardRoom* room_;  // the board and the palette
   TEditedPosition position_;
   const rules::Setup current_;
   TErrorBox& errors_;

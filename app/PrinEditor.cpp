@@ -2,6 +2,7 @@
 // had been opened from a file; cancelling leaves the game as it was.
 #include <QAction>
 #include <QMenu>
+#include <cstdint>
 
 #include "ChessBrd.h"
 #include "ErrorBox.h"
@@ -23,5 +24,8 @@ void TfrmPrin::EditarPosicao1Click() {
   if (editor.exec() != QDialog::Accepted) return;
   pgn::Game game;
   game.Start = editor.Setup();
+  const std::uint64_t serial = ChessBrd1->GameSerial();
   ShowOpenedGame(game, tr("Posição editada"));
+  // No file was opened: the status line says what happened, once the board has the position.
+  if (ChessBrd1->GameSerial() != serial) SetStatus(tr("Posição editada"));
 }

@@ -10,6 +10,7 @@
 #include "MoveList.h"
 #include "Panel.h"
 #include "Prin.h"
+#include "ReviewWindow.h"
 #include "TimeStamps.h"
 #include "WavePlayer.h"
 
@@ -38,6 +39,7 @@ void TfrmPrin::MarkCurrentMove() {
   ShowPointInWords();
   ShowClocks();
   AnalyseShownPosition();
+  if (AnalisePartida1 != nullptr) AnalisePartida1->FollowBoard();
 }
 
 void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }

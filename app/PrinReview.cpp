@@ -6,6 +6,7 @@
 
 #include "ChessBrd.h"
 #include "Prin.h"
+#include "RecordedGame.h"
 #include "ReviewWindow.h"
 
 void TfrmPrin::createReviewItem() {
@@ -27,6 +28,7 @@ void TfrmPrin::AnalisarPartida1Click() {
       if (point == ShownHalfMove() || !ChessBrd1->GotoMove(point / 2 + 1, point % 2 == 0)) return;
       MarkCurrentMove();
     };
+    hooks.ShownPosition = [this] { return pgn::CurrentHalfMove(*ChessBrd1); };
     hooks.TimeChosen = [this](int ms) { reviewMsPerPosition_ = ms; };
     // The review's results belong to the game as it was when it began: a game replaced
     // meanwhile keeps its own notes.

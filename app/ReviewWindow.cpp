@@ -51,7 +51,7 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   progress_ = new QProgressBar(this);
   progress_->setAccessibleName(tr("Progresso da análise"));
   graph_ = new TEvalGraph(this);
-  graph_->setMinimumSize(320, 100);
+  graph_->setMinimumSize(320, 120);
   summary_ = new QLabel(this);
   summary_->setAccessibleName(tr("Resumo da análise"));
   summary_->setWordWrap(true);
@@ -82,7 +82,6 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   layout->addWidget(graph_, 1);
   layout->addWidget(summary_);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetMinimumSize);  // the summary never covers the graph
 
   holdCheck_ = new QTimer(this);
   holdCheck_->setInterval(kHoldCheckMs);
@@ -91,8 +90,10 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, &TReviewWindow::Cancel);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   connect(seconds_, &QDoubleSpinBox::valueChanged, this, [this] { hooks_.TimeChosen(MsPerPosition()); });
-  connect(graph_, &TEvalGraph::PositionChosen, this,
-          [this](int index) { hooks_.ShowPosition(static_cast<std::size_t>(index)); });
+  connect(graph_, &TEvalGraph::PositionChosen, this, [this](int index) {
+    hooks_.ShowPosition(static_cast<std::size_t>(index));
+    FollowBoard();  // the board may not go there: a game changed since
+  });
   cancel_->setEnabled(false);
 }
 
@@ -107,9 +108,13 @@ void TReviewWindow::Start() {
   results_.assign(positions_.size(), std::nullopt);
   heard_ = 0;
   graph_->SetScores(std::vector<std::optional<double>>(positions_.size()));
+  graph_->SetMarks({});
+  graph_->SetFirstMove(game_.Start.FullMoveNumber, game_.Start.Position.WhiteToMove);
+  FollowBoard();
   progress_->setRange(0, static_cast<int>(positions_.size()));
   progress_->setValue(0);
   summary_->clear();
+  KeepRoomForSummary();
   status_->setText(tr("Analisando a partida..."));
   start_->setEnabled(false);
   cancel_->setEnabled(true);
@@ -129,10 +134,21 @@ void TReviewWindow::Cancel() {
   cancel_->setEnabled(false);
 }
 
+void TReviewWindow::FollowBoard() {
+  if (hooks_.ShownPosition) graph_->SetCurrent(static_cast<int>(hooks_.ShownPosition()));
+}
+
 void TReviewWindow::closeEvent(QCloseEvent* event) {
   Cancel();
   QDialog::closeEvent(event);
 }
+
+void TReviewWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  KeepRoomForSummary();
+}
+
+void TReviewWindow::KeepRoomForSummary() { setMinimumHeight(layout()->totalHeightForWidth(width())); }
 
 void TReviewWindow::Heard(const TGameReview::Result& result) {
   if (result.Index >= results_.size()) return;
@@ -142,6 +158,7 @@ void TReviewWindow::Heard(const TGameReview::Result& result) {
   for (const auto& known : results_)
     scores.push_back(known ? std::optional<double>(known->Score.WhiteExpected) : std::nullopt);
   graph_->SetScores(std::move(scores));
+  graph_->SetMarks(KnownMarks());
   progress_->setValue(static_cast<int>(heard_));
   status_->setText(tr("Analisando a partida: %1 de %2 posições").arg(heard_).arg(results_.size()));
 }
@@ -163,8 +180,19 @@ void TReviewWindow::Finished() {
     (whiteMoved ? white : black).push_back(review::Judge(scores[i], scores[i + 1], whiteMoved));
   }
   summary_->setText(Summary(white, black));
+  KeepRoomForSummary();
   status_->setText(tr("Análise concluída."));
   if (reviewed_) reviewed_(Annotated(game_, scores, evals));
+}
+
+std::vector<review::Mark> TReviewWindow::KnownMarks() const {
+  std::vector<review::Mark> marks(results_.size());
+  for (std::size_t i = 1; i < results_.size(); ++i)
+    if (results_[i - 1] && results_[i])
+      marks[i] =
+          review::Judge(results_[i - 1]->Score, results_[i]->Score, positions_[i - 1].Position.WhiteToMove)
+              .Marked;
+  return marks;
 }
 
 QString TReviewWindow::Summary(const std::vector<review::Judgement>& white,

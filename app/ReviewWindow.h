@@ -27,6 +27,7 @@ class TReviewWindow final : public QDialog {
     std::function<pgn::Game()> Game;                // the game to review, as it stands
     std::function<bool()> ComputerThinking;         // the computer searches its own move
     std::function<void(std::size_t)> ShowPosition;  // after that many half-moves
+    std::function<std::size_t()> ShownPosition;     // the half-moves the board stands after
     std::function<void(int)> TimeChosen;            // milliseconds per position
     /// Called as a review begins: what hears the game with that review written in.
     std::function<std::function<void(const pgn::Game&)>()> Begin;
@@ -38,6 +39,8 @@ class TReviewWindow final : public QDialog {
   void Start();
   void Cancel();
   bool Running() const { return review_.Running(); }
+  /// The board moved to another position: the graph's line follows it.
+  void FollowBoard();
 
   /// The summary of a reviewed game: for each side, its marks, missed and allowed mates,
   /// and its accuracy.
@@ -50,11 +53,17 @@ class TReviewWindow final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Heard(const TGameReview::Result& result);
   void Finished();
   int MsPerPosition() const;
+  /// The marks of the moves between positions already evaluated, by the position each leads to.
+  std::vector<review::Mark> KnownMarks() const;
+  /// The summary wraps to more lines as the window narrows: the window keeps the height they
+  /// need below the graph.
+  void KeepRoomForSummary();
 
   Hooks hooks_;
   std::function<void(const pgn::Game&)> reviewed_;  // hears the review begun last

@@ -1,6 +1,7 @@
 // The review of a whole game on the real window: every position evaluated, the moves judged,
 // the marks and evaluations written into the game, the graph choosing a position, and the
-// board left to the player throughout.
+// board left to the player throughout. The window's look: the summary below the graph, and the
+// graph's level line, move numbers, marked moves and the board's position, read from its pixels.
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "EvalGraph.h"
 #include "Pgn.h"
 #include "ReviewWindow.h"
+#include "SpeedButton.h"
 
 namespace {
 
@@ -40,12 +42,19 @@ class GameReview : public AppTest {
 
   QString Summary() const { return Accessible(QStringLiteral("Resumo da análise")); }
 
-  /// The text of the review window's label of that accessible name.
-  QString Accessible(const QString& name) const {
-    for (const QLabel* label : Window->AnalisePartida1->findChildren<QLabel*>())
-      if (label->accessibleName() == name) return label->text();
-    return {};
+  /// The review window's label of that accessible name.
+  QLabel* Label(const QString& name) const {
+    for (QLabel* label : Window->AnalisePartida1->findChildren<QLabel*>())
+      if (label->accessibleName() == name) return label;
+    return nullptr;
   }
+  /// Its text.
+  QString Accessible(const QString& name) const {
+    const QLabel* label = Label(name);
+    return label != nullptr ? label->text() : QString();
+  }
+
+  TEvalGraph* Graph() const { return Window->AnalisePartida1->findChild<TEvalGraph*>(); }
 
   std::string Saved() {
     SaveDialog.Answer = Folder.filePath(QStringLiteral("analisada.pgn"));
@@ -91,7 +100,7 @@ TEST_F(GameReview, TheGraphChoosesThePositionAndTheBoardStaysFree) {
   TwoPlayers();
   OpenText(kBlunderGame);
   Review();
-  auto* graph = Window->AnalisePartida1->findChild<TEvalGraph*>();
+  TEvalGraph* graph = Graph();
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(graph->accessibleName(), QStringLiteral("Gráfico da avaliação"));
   // The position after 2. Qh5 (three half-moves) is on the board after a click there.
@@ -125,6 +134,125 @@ TEST_F(GameReview, CancellingKeepsTheGameAsItWas) {
   EXPECT_EQ(Accessible(QStringLiteral("Estado da análise")), QStringLiteral("Análise cancelada."));
   EXPECT_EQ(MoveList().at(5), QStringLiteral("              G8-F6"));
   EXPECT_EQ(Saved().find("[%eval"), std::string::npos);
+}
+
+/// Whether a pixel of that colour lies within `box` of the image.
+bool Shows(const QImage& image, const QRect& box, const QColor& color) {
+  for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+    for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x)
+      if (image.pixelColor(x, y) == color) return true;
+  return false;
+}
+
+TEST_F(GameReview, TheSummaryStandsWholeBelowTheGraphAtTheDefaultSizeAndWhenNarrowed) {
+  TwoPlayers();
+  OpenText(kBlunderGame);
+  Review();
+  TEvalGraph* graph = Graph();
+  ASSERT_NE(graph, nullptr);
+  TReviewWindow* window = Window->AnalisePartida1;
+  const QLabel* summary = Label(QStringLiteral("Resumo da análise"));
+  ASSERT_NE(summary, nullptr);
+  ASSERT_FALSE(summary->text().isEmpty());
+  for (const bool narrowed : {false, true}) {
+    if (narrowed) window->resize(window->minimumWidth(), window->height());
+    QApplication::processEvents();
+    EXPECT_GE(summary->geometry().top(), graph->geometry().bottom()) << narrowed;
+    EXPECT_GE(graph->height(), graph->minimumHeight()) << narrowed;
+    EXPECT_GE(summary->height(), summary->heightForWidth(summary->width())) << narrowed;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+      EXPECT_GE(button->geometry().top(), summary->geometry().bottom()) << button->text().toStdString();
+  }
+}
+
+// Each line of the move list ends in the review's mark; the graph has a dot of its colour at
+// the position after the move, and none of another mark's.
+TEST_F(GameReview, TheGraphShowsTheLevelLineTheMarkedMovesAndTheBoardsPosition) {
+  TwoPlayers();
+  OpenText(kBlunderGame);
+  Review();
+  TEvalGraph* graph = Graph();
+  ASSERT_NE(graph, nullptr);
+  const QImage image = graph->grab().toImage();
+  const QRectF plot = graph->PlotArea();
+  const int level = static_cast<int>(plot.center().y());
+  int onLevel = 0;
+  for (int x = static_cast<int>(plot.left()); x < plot.right(); ++x)
+    onLevel += Shows(image, QRect(x, level - 1, 1, 3), TEvalGraph::MarkColor(review::Mark::None)) ? 1 : 0;
+  EXPECT_GT(onLevel, plot.width() * 3 / 4);
+
+  const std::vector<std::pair<const char*, review::Mark>> marks = {
+      {" ??", review::Mark::Blunder}, {" ?!", review::Mark::Inaccuracy}, {" ?", review::Mark::Mistake}};
+  const QStringList lines = MoveList();
+  ASSERT_EQ(lines.size(), 7);
+  ASSERT_TRUE(lines[5].endsWith(" ??"));
+  for (int i = 0; i < lines.size(); ++i) {
+    review::Mark marked = review::Mark::None;
+    for (const auto& [suffix, mark] : marks)
+      if (marked == review::Mark::None && lines[i].endsWith(QLatin1String(suffix))) marked = mark;
+    const QRect column(static_cast<int>(graph->XOf(i + 1)) - 2, 0, 5, image.height());
+    for (const auto& [suffix, mark] : marks)
+      EXPECT_EQ(Shows(image, column, TEvalGraph::MarkColor(mark)), mark == marked)
+          << lines[i].toStdString() << " shows" << suffix;
+  }
+
+  // The line of the position on the board follows it: the game's end, then two steps back.
+  const QColor line = graph->palette().color(QPalette::Highlight);
+  const auto lineAt = [&](int index) {
+    const QImage shown = graph->grab().toImage();
+    return Shows(shown, QRect(static_cast<int>(graph->XOf(index)) - 1, level + 8, 3, 1), line);
+  };
+  EXPECT_TRUE(lineAt(7));
+  Window->btVoltar->click();
+  Window->btVoltar->click();
+  ASSERT_EQ(Board->PieceAt(Square::F6), ' ');
+  EXPECT_TRUE(lineAt(5));
+  EXPECT_FALSE(lineAt(7));
+}
+
+// The move numbers stand under the positions after white's moves, as many as have room.
+TEST(EvalGraph, NumbersTheMovesThatHaveRoom) {
+  struct Row {
+    int positions;
+    int firstMove;
+    bool whiteFirst;
+    std::vector<TEvalGraph::Numbered> numbered;
+  };
+  const Row rows[] = {
+      {8, 1, true, {{1, 1}, {3, 2}, {5, 3}, {7, 4}}},
+      {6, 30, false, {{2, 31}, {4, 32}}},  // black's move 30 first
+      {2, 1, false, {}},                   // a single move, black's
+  };
+  TEvalGraph graph;
+  graph.resize(480, 180);
+  for (const Row& row : rows) {
+    graph.SetScores(std::vector<std::optional<double>>(static_cast<std::size_t>(row.positions), 0.5));
+    graph.SetFirstMove(row.firstMove, row.whiteFirst);
+    EXPECT_EQ(graph.NumberedMoves(), row.numbered) << row.positions << " from " << row.firstMove;
+  }
+  // A long game numbers every 5th, 10th, 20th... move, far enough apart to be read.
+  graph.SetScores(std::vector<std::optional<double>>(401, 0.5));
+  graph.SetFirstMove(1, true);
+  const std::vector<TEvalGraph::Numbered> numbered = graph.NumberedMoves();
+  ASSERT_GE(numbered.size(), 2u);
+  const int every = numbered[1].Number - numbered[0].Number;
+  EXPECT_TRUE(every == 10 || every == 20 || every == 50) << every;
+  const double apart = graph.XOf(numbered[1].Index) - graph.XOf(numbered[0].Index);
+  EXPECT_GT(apart, graph.fontMetrics().horizontalAdvance(QStringLiteral("200")));
+  for (const auto& [index, number] : numbered) EXPECT_EQ(number % every, 0) << number;
+  // Each number is drawn under its position.
+  const QImage image = graph.grab().toImage();
+  const QRectF plot = graph.PlotArea();
+  const QColor text = graph.palette().color(QPalette::WindowText);
+  for (const auto& [index, number] : numbered) {
+    const QRect under(static_cast<int>(graph.XOf(index)) - 10, static_cast<int>(plot.bottom()) + 4, 21,
+                      graph.height() - static_cast<int>(plot.bottom()) - 4);
+    bool drawn = false;
+    for (int y = under.top(); y <= under.bottom() && !drawn; ++y)
+      for (int x = std::max(0, under.left()); x <= std::min(image.width() - 1, under.right()); ++x)
+        drawn = drawn || image.pixelColor(x, y).lightness() < text.lightness() + 60;
+    EXPECT_TRUE(drawn) << number;
+  }
 }
 
 }  // namespace

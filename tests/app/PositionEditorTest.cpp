@@ -53,8 +53,8 @@ class PositionEditorTest : public AppTest {
   }
 
   QPoint CellCentre(char piece) const {
-    const QSize cell = Editor->Palette->sizeHint() / 2;
-    return Editor->Palette->CellOrigin(piece) + QPoint(cell.height() / 2, cell.height() / 2);
+    const int half = Editor->Palette->CellSize() / 2;
+    return Editor->Palette->CellOrigin(piece) + QPoint(half, half);
   }
 
   /// Presses on `from` in `source`, carries well past the drag threshold and releases over
@@ -265,6 +265,50 @@ TEST_F(PositionEditorTest, TheButtonsSetUpTheEmptyInitialAndCurrentPositions) {
   EXPECT_EQ(Editor->MoveNumber->value(), 41);
 }
 
+// ---- The size of the board and its pieces -------------------------------------------------------
+
+/// The share of its height that a piece covers in `square`: from the first to the last of the
+/// rows where `covered` finds it.
+double Share(const QRect& square, const std::function<bool(int x, int y)>& covered) {
+  int top = square.height();
+  int bottom = -1;
+  for (int row = 0; row < square.height(); ++row)
+    for (int column = 0; column < square.width(); ++column)
+      if (covered(square.left() + column, square.top() + row)) {
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+  return bottom < top ? 0 : static_cast<double>(bottom - top + 1) / square.height();
+}
+
+/// The share of e1 the king standing there covers: where e1 differs from e1 without it.
+double KingShare(TChessBrd& board) {
+  const std::string position = board.Position();
+  board.Paint();
+  const QImage with = board.Image().copy();
+  std::string without = position;
+  without[static_cast<std::size_t>(SquareNumber(Square::E1) - 1)] = ' ';
+  board.SetPosition(without);
+  board.Paint();
+  const QImage empty = board.Image().copy();
+  board.SetPosition(position);
+  int x = 0;
+  int y = 0;
+  board.SquareOrigin(Square::E1, x, y);
+  return Share(QRect(x, y, board.SizeOfSquare(), board.SizeOfSquare()),
+               [&](int px, int py) { return with.pixel(px, py) != empty.pixel(px, py); });
+}
+
+/// The share of its square the white king covers on the editor's palette.
+double PaletteKingShare(const TPositionEditor& editor) {
+  const QImage image = editor.Palette->grab().toImage();
+  const int square = editor.Board->SizeOfSquare();
+  const int frame = (editor.Palette->CellSize() - square) / 2;
+  const QRgb base = editor.Palette->palette().base().color().rgb();
+  return Share(QRect(editor.Palette->CellOrigin('K') + QPoint(frame, frame), QSize(square, square)),
+               [&](int x, int y) { return image.pixel(x, y) != base; });
+}
+
 // ---- From the main window ----------------------------------------------------------------------
 
 class EditorWindowTest : public AppTest {
@@ -310,6 +354,7 @@ TEST_F(EditorWindowTest, PlayingFromHereStartsAGameAtItsMoveNumber) {
   });
   EXPECT_EQ(Errors.Shown, QStringList());
   EXPECT_EQ(Window->windowTitle(), QStringLiteral("Zarquel - Posição editada"));
+  EXPECT_EQ(Status(), QStringLiteral("Posição editada"));
   EXPECT_EQ(Board->Position(), std::string(4, ' ') + "k" + std::string(54, ' ') + "QK" + std::string(3, ' '));
   Window->CopiarPosicao1->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4k3/8/8/8/8/8/8/3QK3 w - - 0 30"));
@@ -323,6 +368,44 @@ TEST_F(EditorWindowTest, TheComputerMovesAtOnceWhenItIsItsTurn) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return Board->WhiteToMove(); }, kWaitMs));
   ASSERT_EQ(MoveList().size(), 2);
   EXPECT_EQ(MoveList().front(), QStringLiteral("1. -----"));
+}
+
+// The main window as it opens, then stretched far beyond the screen, its board with it: the editor
+// opens on the screen, with the main board's squares while they fit, and its pieces fill its
+// squares and its palette's cells as the main board's fill its squares, also once resized.
+TEST_F(EditorWindowTest, OpensOnTheScreenWithItsPiecesFillingTheSquaresAsOnTheMainBoard) {
+  for (const bool stretched : {false, true}) {
+    if (stretched) {
+      Window->resize(1800, 1400);
+      QApplication::processEvents();
+    }
+    const int mainSquare = Board->SizeOfSquare();
+    const double mainShare = KingShare(*Board);
+    Edit([&](TPositionEditor& editor) {
+      const QRect screen = editor.screen()->availableGeometry();
+      const QSize frame = editor.frameGeometry().size();
+      EXPECT_TRUE(frame.width() <= screen.width() && frame.height() <= screen.height()) << stretched;
+      for (const QPushButton* button : editor.findChildren<QPushButton*>())
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())))
+            << button->text().toStdString();
+      if (!stretched) {
+        EXPECT_EQ(editor.Board->SizeOfSquare(), mainSquare);
+      }
+      for (const int grown : {0, -60, 120}) {
+        const int before = editor.Board->SizeOfSquare();
+        editor.resize(editor.size() + QSize(grown, grown));
+        QApplication::processEvents();
+        if (grown != 0) {
+          EXPECT_EQ(editor.Board->SizeOfSquare() > before, grown > 0) << grown;
+        }
+        EXPECT_TRUE(
+            editor.rect().contains(QRect(editor.Palette->mapTo(&editor, QPoint()), editor.Palette->size())));
+        EXPECT_NEAR(KingShare(*editor.Board), mainShare, 0.05) << stretched << ' ' << grown;
+        EXPECT_NEAR(PaletteKingShare(editor), mainShare, 0.05) << stretched << ' ' << grown;
+      }
+      editor.Cancel->click();
+    });
+  }
 }
 
 }  // namespace
