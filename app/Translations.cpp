@@ -20,7 +20,8 @@ TTranslations::TTranslations(const QStringList& languages) {
     QCoreApplication::installTranslator(&openings_);
   const QLocale shown =
       language_ == QLocale::Portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale(language_);
-  if (qt_.load(shown, QStringLiteral("qtbase"), QStringLiteral("_"),
+  // Qt's catalogue of all its modules' texts (Debian's qt6-translations-l10n).
+  if (qt_.load(shown, QStringLiteral("qt"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qt_);
 }
