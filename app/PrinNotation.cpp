@@ -60,7 +60,7 @@ void TfrmPrin::createNotationItems() {
   ChessBrd1->OpeningVariety().SetBook(openings_->Book());
   Abertura1 = new QLabel(Frente2);
   Abertura1->setObjectName(QStringLiteral("Abertura1"));
-  Abertura1->setAccessibleName(tr("Abertura"));
+  Abertura1->setAccessibleDescription(tr("Abertura"));  // its name is the opening's, as shown
   Anuncio1 = new TPanel(Frente2);
   Anuncio1->setObjectName(QStringLiteral("Anuncio1"));
   Anuncio1->setAccessibleDescription(tr("Último lance"));  // its name is the move said

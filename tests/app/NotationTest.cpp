@@ -42,7 +42,11 @@ TEST_F(Notation, TheListFollowsTheChosenNotationAndTheOpeningIsNamedUnderIt) {
   EXPECT_EQ(Lines().last(), QStringLiteral("2. Nf3"));
 
   EXPECT_EQ(Window->Abertura1->text(), QStringLiteral("B27 Defesa Siciliana"));
-  EXPECT_EQ(Window->Abertura1->accessibleName(), QStringLiteral("Abertura"));
+  // A screen reader hears the name itself, described as the opening.
+  const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Window->Abertura1);
+  ASSERT_NE(heard, nullptr);
+  EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("B27 Defesa Siciliana"));
+  EXPECT_EQ(heard->text(QAccessible::Description), QStringLiteral("Abertura"));
   Window->btVoltarClick();
   Window->btVoltarClick();
   Window->btVoltarClick();
