@@ -9,6 +9,7 @@
 
 #include "ChessBrd.h"
 #include "MessageText.h"
+#include "MoveList.h"
 #include "MoveListText.h"
 #include "OpeningNames.h"
 #include "OpeningVariety.h"
@@ -50,6 +51,8 @@ void TfrmPrin::createNotationItems() {
     this->*n.item = item;
   }
   NotacaoCoordenadas1->setChecked(true);
+  Notacao1->setFont(Opes1->font());  // a submenu is a window of its own too
+  movelist::DrawFigurines(*ListBox1);
 
   DigitarLance1 = new QAction(tr("Digitar Lanc&e..."), this);
   DigitarLance1->setObjectName(QStringLiteral("DigitarLance1"));
