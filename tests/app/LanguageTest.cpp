@@ -44,7 +44,7 @@ const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções", "E&xibir"},
                            "Lance ilegal!",
                            "Lance ilegal no jogo 1, lance 2: Ke3",
                            "e4, torre preta",
-                           "B27 Defesa Siciliana: Hyperaccelerated Dragon",
+                           "B27 Defesa Siciliana: Dragão Hiperacelerado",
                            "Cancelar",
                            "Procurar em:"};
 
