@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QListWidget;
 class QString;
 
@@ -20,5 +21,14 @@ void ShowLines(QListWidget& list, const std::vector<std::string>& lines);
 /// made the list's current line (where its keys move from) and scrolled into view. The
 /// selection, the user's choice of a line, stays as it is.
 void MarkLine(QListWidget& list, int row, const QString& description);
+
+/// Has the list draw the figurines of its lines (♔ … ♟) in FigurineFont() of its font, and
+/// every other line as it would by itself.
+void DrawFigurines(QListWidget& list);
+
+/// The font the figurines are drawn in beside text in `text`: the first family that has all
+/// twelve (of the text font's own, then of the installed ones), at the largest size whose
+/// pieces still fit in the text's line, so they read at a glance instead of as specks.
+QFont FigurineFont(const QFont& text);
 
 }  // namespace movelist

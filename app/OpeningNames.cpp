@@ -29,10 +29,11 @@ TOpeningNames::TOpeningNames(const QString& folder) {
 QString TOpeningNames::Caption(const TChessGame& game) const {
   const openings::Opening* named = book_->Deepest(game);
   if (named == nullptr) return {};
-  const std::string family(openings::Family(named->Name));
-  const QString rest = QString::fromStdString(named->Name.substr(family.size()));
-  return QString::fromStdString(named->Eco) + QLatin1Char(' ') +
-         QCoreApplication::translate("openings", family.c_str()) + rest;
+  return QString::fromStdString(named->Eco) + QLatin1Char(' ') + Shown(named->Name);
+}
+
+QString TOpeningNames::Shown(const std::string& english) {
+  return QCoreApplication::translate("openings", english.c_str());
 }
 
 const openings::Opening* TOpeningNames::OfGame(const pgn::Game& game) const {

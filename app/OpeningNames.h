@@ -1,7 +1,8 @@
 #pragma once
 // The names of the openings as the window shows them: the tables read once at start from the
-// data folder, and the caption of the position a board shows ("B50 Defesa Siciliana"), with
-// the families players know best in the language shown and the rest as the tables write it.
+// data folder, and the caption of the position a board shows ("B50 Defesa Siciliana"), in the
+// language shown (the tables write them in English; OpeningTranslator.h puts them in
+// Portuguese).
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,12 @@ class TOpeningNames {
   /// that is missing or damaged is left out and named in Problem(); the others still name.
   explicit TOpeningNames(const QString& folder);
 
-  /// "B50 Defesa Siciliana: Modern Variations" for the deepest named position of the game up
+  /// "B50 Defesa Siciliana: Variantes Modernas" for the deepest named position of the game up
   /// to the point shown; empty when none is named.
   QString Caption(const TChessGame& game) const;
+
+  /// A name of the tables ("Sicilian Defense: Modern Variations") in the language shown.
+  static QString Shown(const std::string& english);
 
   /// The opening of a whole game, for its ECO and Opening tags (names in English, as game
   /// files write them); nullptr when no position of it is named.

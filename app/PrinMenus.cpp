@@ -2,8 +2,10 @@
 // marks, and the handler each one runs. A shortcut works while the menu is closed, exactly as
 // a click.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <cstdint>
 
 #include "Prin.h"
@@ -14,13 +16,46 @@ namespace {
 /// Whether an item carries a check mark, and the mark it starts with.
 enum class Mark : std::uint8_t { None, Off, On };
 
+/// The alternatives of one setting, drawn as radio items. A click flips the item's mark as on a
+/// check item (so "optional": the checked item unchecks too) and unchecks the alternative that
+/// was checked; the choice remembers which, so the click can be taken back exactly.
+class TChoice final : public QActionGroup {
+ public:
+  TChoice(QObject* parent, const QList<QAction*>& items) : QActionGroup(parent) {
+    setExclusionPolicy(ExclusionPolicy::ExclusiveOptional);
+    for (QAction* item : items) {
+      // Connected before the group's own reaction, so it runs while the group still holds the
+      // mark the item takes over.
+      connect(item, &QAction::changed, this, [this, item] {
+        if (item->isChecked() && checkedAction() != item) before_ = checkedAction();
+      });
+      addAction(item);
+    }
+  }
+
+  /// Puts back the marks as they were before a click on item.
+  void TakeBack(QAction* item) {
+    const bool wasChecked = !item->isChecked();
+    const QPointer<QAction> displaced = before_;  // checking it again records anew
+    item->setChecked(wasChecked);
+    if (!wasChecked && !displaced.isNull()) displaced->setChecked(true);
+  }
+
+ private:
+  QPointer<QAction> before_;  // checked before the item checked last
+};
+
 }  // namespace
 
 void TfrmPrin::connectItem(QAction* item, void (TfrmPrin::*handler)()) {
   connect(item, &QAction::triggered, this, [this, item, handler] {
-    // The menu has already inverted a checkable item's mark; put it back, so the handler
-    // reads the mark as the user saw it and sets the new marks itself.
-    if (item->isCheckable()) item->setChecked(!item->isChecked());
+    // The menu has already changed a checkable item's mark (and, among alternatives, the
+    // mark of the one checked before); put them back, so the handler reads the marks as the
+    // user saw them and sets the new marks itself.
+    if (auto* choice = dynamic_cast<TChoice*>(item->actionGroup()); choice != nullptr)
+      choice->TakeBack(item);
+    else if (item->isCheckable())
+      item->setChecked(!item->isChecked());
     (this->*handler)();
   });
 }
@@ -220,6 +255,10 @@ void TfrmPrin::createMenus() {
   Opes1->addActions({Coordenadas1, Linhas1, BrancasemCima1});
   Opes1->addSeparator();
   Opes1->addAction(S1);
+  // The alternatives of the level and of the pieces are radio items.
+  const std::array<QAction*, 6> levels = LevelItems();
+  new TChoice(this, QList<QAction*>(levels.begin(), levels.end()) << ForcaPersonalizada1);
+  new TChoice(this, {Normal1, N3Dimenso1, TamanhoPequeno1});
 
   // Drop-down menus are windows of their own and do not take the window's font by themselves.
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(font());

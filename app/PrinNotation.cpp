@@ -9,6 +9,7 @@
 
 #include "ChessBrd.h"
 #include "MessageText.h"
+#include "MoveList.h"
 #include "MoveListText.h"
 #include "OpeningNames.h"
 #include "OpeningVariety.h"
@@ -50,6 +51,8 @@ void TfrmPrin::createNotationItems() {
     this->*n.item = item;
   }
   NotacaoCoordenadas1->setChecked(true);
+  Notacao1->setFont(Opes1->font());  // a submenu is a window of its own too
+  movelist::DrawFigurines(*ListBox1);
 
   DigitarLance1 = new QAction(tr("Digitar Lanc&e..."), this);
   DigitarLance1->setObjectName(QStringLiteral("DigitarLance1"));
@@ -60,7 +63,7 @@ void TfrmPrin::createNotationItems() {
   ChessBrd1->OpeningVariety().SetBook(openings_->Book());
   Abertura1 = new QLabel(Frente2);
   Abertura1->setObjectName(QStringLiteral("Abertura1"));
-  Abertura1->setAccessibleName(tr("Abertura"));
+  Abertura1->setAccessibleDescription(tr("Abertura"));  // its name is the opening's, as shown
   Anuncio1 = new TPanel(Frente2);
   Anuncio1->setObjectName(QStringLiteral("Anuncio1"));
   Anuncio1->setAccessibleDescription(tr("Último lance"));  // its name is the move said

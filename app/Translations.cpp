@@ -16,11 +16,15 @@ TTranslations::TTranslations(const QStringList& languages) {
       break;
     }
   }
-  if (language_ == QLocale::Portuguese && openings_.load(QStringLiteral("openings_pt"), Folder()))
+  if (language_ == QLocale::Portuguese) {
+    // The parts of names chosen by hand; without them the rules still name every opening.
+    static_cast<void>(openings_.load(QStringLiteral("openings_pt"), Folder()));
     QCoreApplication::installTranslator(&openings_);
+  }
   const QLocale shown =
       language_ == QLocale::Portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale(language_);
-  if (qt_.load(shown, QStringLiteral("qtbase"), QStringLiteral("_"),
+  // Qt's catalogue of all its modules' texts (Debian's qt6-translations-l10n).
+  if (qt_.load(shown, QStringLiteral("qt"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qt_);
 }

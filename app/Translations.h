@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "OpeningTranslator.h"
+
 class TTranslations {
  public:
   /// Installs in the application, before any window is built, the translation for the first
@@ -24,6 +26,6 @@ class TTranslations {
  private:
   QTranslator own_;
   QTranslator qt_;
-  QTranslator openings_;  // the opening names in Portuguese, when Portuguese is shown
+  TOpeningTranslator openings_;  // the opening names in Portuguese, when Portuguese is shown
   QLocale::Language language_ = QLocale::Portuguese;  // of the texts shown
 };

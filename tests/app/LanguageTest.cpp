@@ -3,8 +3,12 @@
 // the program writes for other programs stays the same in every language.
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 
 #include "AppTestSupport.h"
@@ -23,6 +27,8 @@ struct Texts {
   const char* pgnError;     // a game whose second move is illegal, pasted
   const char* square;       // what a screen reader hears of a square
   const char* opening;      // the name of the opening after 1. e4 c5 2. Nf3 g6
+  const char* cancel;       // Qt's own button, in every dialog
+  const char* lookIn;       // the file dialog's folder box
 };
 
 const Texts kEnglish = {{"&Game", "&Level", "&Options", "&View"},
@@ -30,13 +36,17 @@ const Texts kEnglish = {{"&Game", "&Level", "&Options", "&View"},
                         "Illegal move!",
                         "Illegal move in game 1, move 2: Ke3",
                         "e4, black rook",
-                        "B27 Sicilian Defense: Hyperaccelerated Dragon"};
+                        "B27 Sicilian Defense: Hyperaccelerated Dragon",
+                        "Cancel",
+                        "Look in:"};
 const Texts kPortuguese = {{"&Jogo", "&Nível", "&Opções", "E&xibir"},
                            "Zarquel - Novo Jogo",
                            "Lance ilegal!",
                            "Lance ilegal no jogo 1, lance 2: Ke3",
                            "e4, torre preta",
-                           "B27 Defesa Siciliana: Hyperaccelerated Dragon"};
+                           "B27 Defesa Siciliana: Dragão Hiperacelerado",
+                           "Cancelar",
+                           "Procurar em:"};
 
 struct LanguageRow {
   const char* name;
@@ -90,6 +100,16 @@ TEST_P(Language, ShowsTheMenusTheCaptionAndTheStatusInTheDesktopsLanguage) {
   EXPECT_EQ(Errors.Shown, QStringList{QString::fromUtf8(row.pgnError)});
 
   EXPECT_EQ(boardtext::SquareDescription(Square::E4, 'r'), QString::fromUtf8(row.square));
+}
+
+TEST_P(Language, ShowsQtsOwnDialogTextsInTheLanguageShown) {
+  const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), GetParam().shown->cancel);
+  QFileDialog files(Window.get());
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  const auto* lookIn = files.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+  ASSERT_NE(lookIn, nullptr);
+  EXPECT_EQ(lookIn->text().toStdString(), GetParam().shown->lookIn);
 }
 
 TEST_P(Language, NamesTheOpeningWithItsFamilyInTheLanguageShown) {

@@ -6,8 +6,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QRawFont>
 
 #include "AppTestSupport.h"
+#include "MoveList.h"
 #include "Translations.h"
 
 namespace {
@@ -21,6 +24,20 @@ class Notation : public AppTest {
     QStringList lines;
     for (int i = 0; i < Window->ListBox1->count(); ++i) lines << Window->ListBox1->item(i)->text().trimmed();
     return lines;
+  }
+  /// How many pixel rows of the list's line have ink in them, as the line is drawn.
+  int InkHeight(int row) const {
+    QListWidget& list = *Window->ListBox1;
+    const QImage line = list.viewport()->grab(list.visualItemRect(list.item(row))).toImage();
+    constexpr int kInk = 160;  // of 255: darker than this is ink on the white list
+    int rows = 0;
+    for (int y = 0; y < line.height(); ++y)
+      for (int x = 0; x < line.width(); ++x)
+        if (qGray(line.pixel(x, y)) < kInk) {
+          ++rows;
+          break;
+        }
+    return rows;
   }
   QString Spoken() const {
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(Window->Anuncio1);
@@ -42,11 +59,34 @@ TEST_F(Notation, TheListFollowsTheChosenNotationAndTheOpeningIsNamedUnderIt) {
   EXPECT_EQ(Lines().last(), QStringLiteral("2. Nf3"));
 
   EXPECT_EQ(Window->Abertura1->text(), QStringLiteral("B27 Defesa Siciliana"));
-  EXPECT_EQ(Window->Abertura1->accessibleName(), QStringLiteral("Abertura"));
+  // A screen reader hears the name itself, described as the opening.
+  const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(Window->Abertura1);
+  ASSERT_NE(heard, nullptr);
+  EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("B27 Defesa Siciliana"));
+  EXPECT_EQ(heard->text(QAccessible::Description), QStringLiteral("Abertura"));
   Window->btVoltarClick();
   Window->btVoltarClick();
   Window->btVoltarClick();
   EXPECT_EQ(Window->Abertura1->text(), QString());
+}
+
+// The figurines come from a font that has them and stand taller than the letters of the line,
+// instead of specks; the notations' submenu is in its menu's font.
+TEST_F(Notation, TheFiguresReadAtTheListsSize) {
+  TwoPlayers();
+  for (const char* move : {"e4", "c5", "Cf3", "Cc6"})
+    ASSERT_TRUE(Window->PlayTypedMove(QString::fromUtf8(move)));
+  Window->NotacaoInglesa1->trigger();
+  const int letters = InkHeight(2);  // "2. Nf3", not the marked line
+  Window->NotacaoFiguras1->trigger();
+  ASSERT_EQ(Lines().at(2), QStringLiteral("2. ♘f3"));
+  EXPECT_GE(InkHeight(2), letters + 2);
+  const QRawFont figurines = QRawFont::fromFont(movelist::FigurineFont(Window->ListBox1->font()));
+  for (char16_t piece = u'♔'; piece <= u'♟'; ++piece)
+    EXPECT_TRUE(figurines.supportsCharacter(piece)) << figurines.familyName().toStdString();
+
+  EXPECT_EQ(Window->Notacao1->font().toString().toStdString(),
+            Window->Opes1->font().toString().toStdString());
 }
 
 TEST_F(Notation, EveryMoveAndEveryStepIsSaidInWords) {

@@ -1,9 +1,11 @@
 // The main window as it starts, its menu and shortcuts, the options menus and the about window.
 #include <QAction>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -292,6 +294,42 @@ const OptionRow kOptions[] = {
      0},
 };
 INSTANTIATE_TEST_SUITE_P(Window, Options, ::testing::ValuesIn(kOptions), RowName());
+
+/// Reaches QMenu's protected drawing option through the member's address.
+struct MenuOption : QMenu {
+  static constexpr auto kOf = &MenuOption::initStyleOption;
+};
+
+/// The mark the menu draws beside item: Qt's own drawing option for it.
+QStyleOptionMenuItem::CheckType DrawnMark(const QMenu& menu, const QAction* item) {
+  QStyleOptionMenuItem option;
+  (menu.*MenuOption::kOf)(&option, item);
+  return option.checkType;
+}
+
+// The alternatives of one setting are drawn as radio items, the switches as check items.
+TEST_F(AppTest, TheAlternativesOfASettingAreRadioItems) {
+  for (const QMenu* menu : {Window->Nvel1, Window->TiposdePeas1, Window->Notacao1})
+    for (const QAction* item : menu->actions())
+      EXPECT_EQ(DrawnMark(*menu, item), QStyleOptionMenuItem::Exclusive) << item->objectName().toStdString();
+  for (const QAction* item : {Window->Coordenadas1, Window->Linhas1, Window->BrancasemCima1, Window->S1})
+    EXPECT_EQ(DrawnMark(*Window->Opes1, item), QStyleOptionMenuItem::NonExclusive)
+        << item->objectName().toStdString();
+}
+
+// A custom strength asked for and cancelled leaves the level as it was, marks and all.
+TEST_F(AppTest, ACancelledCustomStrengthKeepsTheLevel) {
+  Window->Mestre1->trigger();
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+  });
+  Window->ForcaPersonalizada1->trigger();  // returns when the dialog closes
+  EXPECT_EQ(CheckedItems(*Window), QStringList({"Computador2", "Humano1", "Mestre1", "N3Dimenso1", "S1"}));
+  EXPECT_EQ(Board->SearchDepth(), 5);
+  EXPECT_EQ(Board->Rating(), 0);
+}
 
 struct AboutKeyRow {
   const char* name;
