@@ -121,7 +121,8 @@ class TEngine {
   /// The current position as a key, equal for equal positions (see PositionKey).
   PositionKey Key() const;
 
-  /// Builds the evaluation's piece-square values from the current board (done per search).
+  /// Builds the evaluation's piece-square values from the current board (done per search);
+  /// the pawn structures scored with the earlier values are forgotten.
   void BuildPieceSquareValues();
   /// Static score from the point of view of the side to move.
   int Evaluate() const;
@@ -238,6 +239,19 @@ class TEngine {
 
   // Evaluation.
   int PieceSquare[2][6][kBoardSize] = {};
+
+  // The pawn structure's share of the evaluation (White's minus Black's), by the two pawn
+  // sets: the positions of a search share few pawn structures, and scoring one walks every
+  // pawn. An all-zero entry is the pawnless structure's, which scores 0, so a cleared table
+  // holds no wrong score.
+  struct PawnEntry {
+    Bitboard pawns[2] = {};
+    int score = 0;
+  };
+  static constexpr int kPawnTableBits = 12;
+  /// The pawn share of the given pawn sets: from the table, or scored and kept there.
+  int PawnStructure(Bitboard whitePawns, Bitboard blackPawns, const unsigned (&pawnFiles)[2]) const;
+  mutable PawnEntry pawnTable_[1 << kPawnTableBits] = {};
 
   // The same board as sets of squares, and each colour's sum of PieceSquare over its pieces
   // (the evaluation's first pass, kept up to date move by move).
