@@ -101,7 +101,8 @@ class TEngine {
 
   void GenerateMoves();
   void GenerateCaptures();
-  /// Makes the move if it is legal and returns true; returns false with the board unchanged.
+  /// Makes the move (one the generator made for this position) if it is legal and returns
+  /// true; returns false with the board unchanged.
   bool DoMove(Move move);
   /// Takes back the last move made by DoMove: the board is then exactly as before it.
   void UndoMove();
@@ -167,7 +168,9 @@ class TEngine {
   template <bool kAllMoves>
   void AddSlides(int from, std::span<const int> directions);
   bool CastlingPathClear(int to) const;
-  bool SlidingAttack(int index, Bitboard diagonal, Bitboard straight) const;
+  /// Whether the move (not castling) would leave the mover's king attacked, read off the
+  /// board as it is.
+  bool ExposesKing(int from, int to, int flags) const;
 
   // Every change of a square goes through these two, which keep the colour and piece arrays,
   // the piece sets and the piece-square sums in step.
