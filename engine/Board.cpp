@@ -128,18 +128,69 @@ constexpr int CastlingRookHome(int kingTo) {
 constexpr int CastlingRookGoal(int kingTo) {
   return kingTo == 62 ? 61 : kingTo == 58 ? 59 : kingTo == 6 ? 5 : 3;
 }
+
+// Whether a slider among `diagonal` (bishops and queens) or `straight` (rooks and queens)
+// attacks the square: the nearest occupied square along each ray is the only one that can
+// attack through it. The sliders stand on occupied squares.
+bool SlidingAttack(int index, Bitboard diagonal, Bitboard straight, Bitboard occupied) {
+  const auto nearestIs = [occupied](Bitboard ray, bool raising, Bitboard attackers) {
+    if ((ray & attackers) == 0) return false;  // then the ray holds an occupied square too
+    const Bitboard blockers = ray & occupied;
+    return (attackers & Bit(raising ? LowestIndex(blockers) : HighestIndex(blockers))) != 0;
+  };
+  if (diagonal != 0) {
+    if (nearestIs(RayUpLeft[index], false, diagonal) || nearestIs(RayUpRight[index], false, diagonal) ||
+        nearestIs(RayDownLeft[index], true, diagonal) || nearestIs(RayDownRight[index], true, diagonal)) {
+      return true;
+    }
+  }
+  if (straight != 0) {
+    if (nearestIs(RayUp[index], false, straight) || nearestIs(RayLeft[index], false, straight) ||
+        nearestIs(RayRight[index], true, straight) || nearestIs(RayDown[index], true, straight)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a piece of `colour` attacks the square, its pieces being `pieces` less those on the
+// squares `gone`, on a board whose occupied squares are `occupied`. Looking outwards from the
+// square finds exactly the pieces whose own walk would reach it.
+bool Attacked(int index, int colour, const Bitboard (&pieces)[6], Bitboard gone, Bitboard occupied) {
+  const auto own = [&](int piece) { return pieces[piece] & ~gone; };
+  if ((PawnAttackers[colour][index] & own(Pawn)) || (KnightReach[index] & own(Knight)) ||
+      (KingReach[index] & own(King))) {
+    return true;
+  }
+  return SlidingAttack(index, own(Bishop) | own(Queen), own(Rook) | own(Queen), occupied);
+}
 }  // namespace
+
+bool TEngine::ExposesKing(int from, int to, int flags) const {
+  // The board after the move as the attack test sees it: the moved piece on `to`, the
+  // captured one (behind `to` for en passant) gone.
+  const Bitboard captured = (flags & EnPassantCapture) ? Bit(Side == White ? to + 8 : to - 8) : Bit(to);
+  const Bitboard occupied = ((occupied_[White] | occupied_[Black]) & ~(Bit(from) | captured)) | Bit(to);
+  Bitboard kings = pieces_[Side][King];
+  if (Piece[from] == King) kings = (kings & ~Bit(from)) | Bit(to);
+  // The first king of the colour in index order, as SideInCheck takes it.
+  return kings != 0 && Attacked(LowestIndex(kings), OtherSide, pieces_[OtherSide], captured, occupied);
+}
 
 bool TEngine::DoMove(Move move) {
   const int from = move.From();
   const int to = move.To();
   const int flags = move.Flags();
 
-  // Castling: not out of check, not across occupied or attacked squares; move the rook.
+  // Castling: not out of check, not across occupied or attacked squares nor onto an attacked
+  // one (the rook's move opens no line to the king's square); move the rook. Any other move
+  // that would leave the mover's king attacked is refused before the board changes.
   if (flags & Castling) {
     if (SideInCheck(Side) || !CastlingPathClear(to)) return false;
     Lift(CastlingRookHome(to));
     Place(CastlingRookGoal(to), Side, Rook);
+  } else if (ExposesKing(from, to, flags)) {
+    return false;
   }
 
   // What UndoMove needs to restore the board exactly.
@@ -158,13 +209,8 @@ bool TEngine::DoMove(Move move) {
   // En passant: the captured pawn stands behind the target square.
   if (flags & EnPassantCapture) Lift(Side == White ? to + 8 : to - 8);
 
-  // Pseudo-legal until here: a move that leaves the mover's king attacked is taken back.
   Side ^= 1;
   OtherSide ^= 1;
-  if (SideInCheck(OtherSide)) {
-    UndoMove();
-    return false;
-  }
   assert(ConsistentAfter(move));
   return true;
 }
@@ -236,36 +282,7 @@ bool TEngine::SideInCheck(int colour) const {
 }
 
 bool TEngine::SquareAttacked(int index, int colour) const {
-  // Looking outwards from the square finds exactly the pieces whose own walk would reach it.
-  const Bitboard(&own)[6] = pieces_[colour];
-  if ((PawnAttackers[colour][index] & own[Pawn]) || (KnightReach[index] & own[Knight]) ||
-      (KingReach[index] & own[King])) {
-    return true;
-  }
-  return SlidingAttack(index, own[Bishop] | own[Queen], own[Rook] | own[Queen]);
-}
-
-bool TEngine::SlidingAttack(int index, Bitboard diagonal, Bitboard straight) const {
-  const Bitboard occupied = occupied_[White] | occupied_[Black];
-  // The nearest occupied square along each ray is the only one that can attack through it.
-  const auto nearestIs = [occupied](Bitboard ray, bool raising, Bitboard attackers) {
-    const Bitboard blockers = ray & occupied;
-    if (blockers == 0) return false;
-    return (attackers & Bit(raising ? LowestIndex(blockers) : HighestIndex(blockers))) != 0;
-  };
-  if (diagonal != 0) {
-    if (nearestIs(RayUpLeft[index], false, diagonal) || nearestIs(RayUpRight[index], false, diagonal) ||
-        nearestIs(RayDownLeft[index], true, diagonal) || nearestIs(RayDownRight[index], true, diagonal)) {
-      return true;
-    }
-  }
-  if (straight != 0) {
-    if (nearestIs(RayUp[index], false, straight) || nearestIs(RayLeft[index], false, straight) ||
-        nearestIs(RayRight[index], true, straight) || nearestIs(RayDown[index], true, straight)) {
-      return true;
-    }
-  }
-  return false;
+  return Attacked(index, colour, pieces_[colour], 0, occupied_[White] | occupied_[Black]);
 }
 
 int TEngine::LegalMoves(Move* out) {

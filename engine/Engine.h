@@ -101,7 +101,8 @@ class TEngine {
 
   void GenerateMoves();
   void GenerateCaptures();
-  /// Makes the move if it is legal and returns true; returns false with the board unchanged.
+  /// Makes the move (one the generator made for this position) if it is legal and returns
+  /// true; returns false with the board unchanged.
   bool DoMove(Move move);
   /// Takes back the last move made by DoMove: the board is then exactly as before it.
   void UndoMove();
@@ -121,7 +122,8 @@ class TEngine {
   /// The current position as a key, equal for equal positions (see PositionKey).
   PositionKey Key() const;
 
-  /// Builds the evaluation's piece-square values from the current board (done per search).
+  /// Builds the evaluation's piece-square values from the current board (done per search);
+  /// the pawn structures scored with the earlier values are forgotten.
   void BuildPieceSquareValues();
   /// Static score from the point of view of the side to move.
   int Evaluate() const;
@@ -166,7 +168,9 @@ class TEngine {
   template <bool kAllMoves>
   void AddSlides(int from, std::span<const int> directions);
   bool CastlingPathClear(int to) const;
-  bool SlidingAttack(int index, Bitboard diagonal, Bitboard straight) const;
+  /// Whether the move (not castling) would leave the mover's king attacked, read off the
+  /// board as it is.
+  bool ExposesKing(int from, int to, int flags) const;
 
   // Every change of a square goes through these two, which keep the colour and piece arrays,
   // the piece sets and the piece-square sums in step.
@@ -238,6 +242,19 @@ class TEngine {
 
   // Evaluation.
   int PieceSquare[2][6][kBoardSize] = {};
+
+  // The pawn structure's share of the evaluation (White's minus Black's), by the two pawn
+  // sets: the positions of a search share few pawn structures, and scoring one walks every
+  // pawn. An all-zero entry is the pawnless structure's, which scores 0, so a cleared table
+  // holds no wrong score.
+  struct PawnEntry {
+    Bitboard pawns[2] = {};
+    int score = 0;
+  };
+  static constexpr int kPawnTableBits = 12;
+  /// The pawn share of the given pawn sets: from the table, or scored and kept there.
+  int PawnStructure(Bitboard whitePawns, Bitboard blackPawns, const unsigned (&pawnFiles)[2]) const;
+  mutable PawnEntry pawnTable_[1 << kPawnTableBits] = {};
 
   // The same board as sets of squares, and each colour's sum of PieceSquare over its pieces
   // (the evaluation's first pass, kept up to date move by move).

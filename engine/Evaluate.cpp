@@ -57,6 +57,7 @@ void TEngine::BuildPieceSquareValues() {
       if (kingFile <= 2) PieceSquare[colour][Pawn][i] += QueenSideShield[g];
     }
   }
+  std::fill(std::begin(pawnTable_), std::end(pawnTable_), PawnEntry{});
   RecountPieceSquare();
 }
 
@@ -88,17 +89,21 @@ static_assert(FilesOf(Bit(8) | Bit(63)) == 0x81 && NeighbourFiles(0) == 2 && Nei
 
 }  // namespace
 
-int TEngine::Evaluate() const {
-  // Material and piece-square values are kept summed move by move. Each side's pawns give a
-  // set of files (bit f for file f), so "no pawn on the file" and "a neighbour file has a
-  // pawn" are single bit tests; "more than one on the file" is read off the pawn bitboard.
-  int score[2] = {pieceSquareSum_[White], pieceSquareSum_[Black]};
-  const unsigned pawnFiles[2] = {FilesOf(pieces_[White][Pawn]), FilesOf(pieces_[Black][Pawn])};
+int TEngine::PawnStructure(Bitboard whitePawns, Bitboard blackPawns, const unsigned (&pawnFiles)[2]) const {
+  // Both sets mixed into the slot's index; the entry keeps the sets whole, so it never answers
+  // for another structure.
+  const Bitboard mixed = (whitePawns ^ (blackPawns * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+  PawnEntry& entry = pawnTable_[mixed >> (64 - kPawnTableBits)];
+  if (entry.pawns[White] == whitePawns && entry.pawns[Black] == blackPawns) return entry.score;
 
-  // Pawn structure and rook files.
+  // Each side's pawns give a set of files (bit f for file f), so "no pawn on the file" and "a
+  // neighbour file has a pawn" are single bit tests; "more than one on the file" is read off
+  // the pawn bitboard.
+  const Bitboard pawnSets[2] = {whitePawns, blackPawns};
+  int score[2] = {0, 0};
   for (int c = White; c <= Black; ++c) {
     const int o = 1 - c;
-    const Bitboard ownPawns = pieces_[c][Pawn];
+    const Bitboard ownPawns = pawnSets[c];
     for (Bitboard pawns = ownPawns; pawns != 0; pawns &= pawns - 1) {
       const int i = LowestIndex(pawns);
       const int f = FileOfIndex(i);
@@ -111,6 +116,21 @@ int TEngine::Evaluate() const {
         score[c] += 2 * PieceSquare[c][Pawn][i];  // passed: twice its whole value
       }
     }
+  }
+  entry = PawnEntry{{whitePawns, blackPawns}, score[White] - score[Black]};
+  return entry.score;
+}
+
+int TEngine::Evaluate() const {
+  // Material and piece-square values are kept summed move by move, the pawn structure's share
+  // by pawn structure; rook files are read off the pawn files.
+  const Bitboard pawns[2] = {pieces_[White][Pawn], pieces_[Black][Pawn]};
+  const unsigned pawnFiles[2] = {FilesOf(pawns[White]), FilesOf(pawns[Black])};
+  int score[2] = {pieceSquareSum_[White] + PawnStructure(pawns[White], pawns[Black], pawnFiles),
+                  pieceSquareSum_[Black]};
+
+  for (int c = White; c <= Black; ++c) {
+    const int o = 1 - c;
     for (Bitboard rooks = pieces_[c][Rook]; rooks != 0; rooks &= rooks - 1) {
       const unsigned file = 1u << FileOfIndex(LowestIndex(rooks));
       if ((pawnFiles[c] & file) == 0) {

@@ -345,5 +345,57 @@ TEST(Evaluation, AgainstLittleMaterialTheKingUsesTheEndTableWithoutShield) {
   EXPECT_EQ(engine->Evaluate() - kingOnE1->Evaluate(), 0);  // g1 and e1 both -5, no shield
 }
 
+// The pawn structure's share is kept from one evaluation to the next; what is kept must be
+// what a fresh evaluation gives.
+TEST(Evaluation, ARebuiltEngineForgetsTheShareScoredWithTheOldValues) {
+  // The same pawns; the king's move to g1 adds its shield to the passed g2 pawn's value.
+  auto engine = EngineAt("r3k3/8/8/8/8/2n5/6P1/3qK3 w - - 0 1");
+  engine->BuildPieceSquareValues();
+  engine->Evaluate();
+  engine->CopyPosition(SetupOf("r3k3/8/8/8/8/2n5/6P1/3q2K1 w - - 0 1"));
+  engine->BuildPieceSquareValues();
+  auto fresh = EngineAt("r3k3/8/8/8/8/2n5/6P1/3q2K1 w - - 0 1");
+  fresh->BuildPieceSquareValues();
+  EXPECT_EQ(engine->Evaluate(), fresh->Evaluate());
+}
+
+// One engine evaluates every position two plies deep, keeping the shares of all the pawn
+// structures it meets; another reaches each position anew with nothing kept.
+void ExpectKeptSharesAreExact(TEngine& walker, TEngine& reference, const rules::Setup& root,
+                              std::vector<Move>& line) {
+  reference.CopyPosition(root);
+  reference.BuildPieceSquareValues();  // the same values as the walker's, nothing kept
+  for (const Move move : line) ASSERT_TRUE(reference.DoMove(move));
+  ASSERT_EQ(walker.Evaluate(), reference.Evaluate()) << "after " << line.size() << " plies";
+  if (line.size() == 2) return;
+  walker.GenerateMoves();
+  const std::vector<MoveEntry> entries(walker.PlyMoves().begin(), walker.PlyMoves().end());
+  for (const MoveEntry& entry : entries) {
+    if (!walker.DoMove(entry.move)) continue;
+    line.push_back(entry.move);
+    ExpectKeptSharesAreExact(walker, reference, root, line);
+    line.pop_back();
+    walker.UndoMove();
+  }
+}
+
+class KeptPawnShares : public ::testing::TestWithParam<NamedPosition> {};
+TEST_P(KeptPawnShares, AreThoseOfAFreshEvaluation) {
+  const rules::Setup root = SetupOf(GetParam().fen);
+  auto walker = NewEngine();
+  walker->CopyPosition(root);
+  walker->BuildPieceSquareValues();
+  auto reference = NewEngine();
+  std::vector<Move> line;
+  ExpectKeptSharesAreExact(*walker, *reference, root, line);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Positions, KeptPawnShares,
+    ::testing::Values(
+        NamedPosition{"Kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"},
+        NamedPosition{"Promotions", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1"},
+        NamedPosition{"PawnRace", "8/1p1p2pp/p1p5/8/3P4/2P2P1k/PP4P1/4K3 w - - 0 1"}),
+    RowName());
+
 }  // namespace
 }  // namespace engine::testing
