@@ -58,7 +58,8 @@ void RunFor(int ms) {
 void WaitForWhite(const TChessBrd& board) {
   QElapsedTimer timer;
   timer.start();
-  while (!board.WhiteToMove() && timer.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!board.WhiteToMove() && timer.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void Round(TfrmPrin& window, int round) {
