@@ -31,10 +31,13 @@ struct IterationInfo {
   int score = 0;             // from the point of view of the side to move at the root
   std::uint64_t nodes = 0;   // nodes since the search began
   std::span<const Move> pv;  // the line found, root move first
+  int line = 1;              // which of several best lines (SearchLimits::lines), from 1
 };
 
-/// Receives a report after every iteration that finished without a stop request.
-/// Called on the searching thread; it must not re-enter the engine.
+/// Receives a report after every iteration that finished without a stop request; a search for
+/// several lines reports each line of an iteration as soon as it is found, line 1 first (a line
+/// that outscores one found before it takes its number, and the lines after it are reported
+/// again with theirs). Called on the searching thread; it must not re-enter the engine.
 class SearchObserver {
  public:
   virtual void IterationDone(const IterationInfo& info) = 0;
@@ -65,16 +68,16 @@ class TEngine {
   /// that finished count: CompletedMove() is the move to play.
   /// Limits as deep as the depth levels' (kMaxSearchDepth at most) get the depth search above,
   /// exactly as the levels play; deeper ones (a clock, a node budget, open-ended analysis) and
-  /// those with a rating get the timed search (TimedSearch), which remembers positions from
-  /// one search to the next.
+  /// those with a rating or several lines get the timed search (TimedSearch), which remembers
+  /// positions from one search to the next.
   void ChooseMove(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop);
 
   /// The chosen move PV[0][0]. Kept between searches; unchanged by a search whose root has no
   /// legal move.
   Move ChosenMove() const { return PV[0][0]; }
 
-  /// Root score and chosen move of the last iteration that ran to its end; depth 0 and the
-  /// empty move when no iteration finished.
+  /// Root score and chosen move of the last iteration that ran to its end (of its line 1 when
+  /// it looked for several); depth 0 and the empty move when no iteration finished.
   int RootScore() const { return completedScore_; }
   Move CompletedMove() const { return completedMove_; }
   int CompletedDepth() const { return completedDepth_; }

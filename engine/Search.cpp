@@ -54,7 +54,7 @@ void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limit
   completedMove_ = Move{};
 
   CopyPosition(position);
-  if (limits.depth > kMaxSearchDepth || limits.rating > 0) {
+  if (limits.depth > kMaxSearchDepth || limits.rating > 0 || limits.lines > 1) {
     timed_->Run();
     return;
   }

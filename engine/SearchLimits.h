@@ -1,7 +1,8 @@
 #pragma once
 // What bounds a search besides the stop flag: the number of iterations, a node budget, a time
 // budget, a mate to look for, the root moves allowed, and the positions the game has already
-// been through (they count as draws when the search reaches them again).
+// been through (they count as draws when the search reaches them again); and how many best
+// lines it looks for.
 //
 // A search given only a depth searches exactly as the playing levels always have: the other
 // bounds are all off by default.
@@ -22,6 +23,9 @@ using PositionKey = std::uint64_t;
 /// The most iterations any search runs: time, nodes or a stop end an open-ended search long
 /// before, and the working arrays (kMaxPly plies) stay well clear of the check extensions.
 inline constexpr int kMaxIterations = kMaxPly / 2;
+
+/// The most best lines one search looks for (multi-PV).
+inline constexpr int kMaxLines = 5;
 
 /// When a search must end. Another thread may set it while the search runs (a pondering
 /// search gets its time when the opponent's move arrives); the search reads it about every
@@ -71,6 +75,11 @@ struct SearchLimits {
   /// Plays like a player of this rating (kMinRating..kMaxRating, see PlayingStrength.h) with
   /// the timed search; 0: full strength.
   int rating = 0;
+  /// Best lines to find (clamped to 1..kMaxLines; never more than there are root moves). More
+  /// than one take the timed search: each iteration finds line 1 among all the root moves,
+  /// then line 2 among those not first in line 1, and so on. The move to play is line 1's,
+  /// and the deepening ends by a mate only once every line's score ends it.
+  int lines = 1;
 };
 
 /// The limits of a search for a time per move: iterations go on until `deadline` (which the

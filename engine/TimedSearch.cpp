@@ -107,24 +107,56 @@ void TimedSearch::Run() {
   }
   int iterations = std::clamp(b.limits_.depth, kMinSearchDepth, kMaxIterations);
   if (traits_.horizon > 0) iterations = std::min(iterations, traits_.horizon);
-  int score = 0;
+  lineCount_ = std::clamp(b.limits_.lines, 1, kMaxLines);
+  for (FoundLine& found : lines_) found = FoundLine{};
   for (int d = 1; d <= iterations; ++d) {
     if (b.Stopped()) break;
     if (d > 1 && b.limits_.deadline != nullptr &&
         b.limits_.deadline->SoftPassed(SearchDeadline::Clock::now()))
       break;
     b.iterationDepth_ = d;
-    score = RootIteration(d, score);
-    if (b.Stopped()) break;  // an interrupted iteration's result is not to be trusted
-    b.completedScore_ = score;
-    b.completedDepth_ = d;
-    b.completedMove_ = lineLength_[0] > 0 ? line_[0][0] : Move{};
-    if (b.observer_ != nullptr) {
-      const std::span<const Move> line(line_[0], static_cast<std::size_t>(lineLength_[0]));
-      b.observer_->IterationDone(IterationInfo{d, b.selectiveDepth_, score, b.Nodes(), line});
-    }
-    if (b.EnoughAfter(d, score)) break;
+    if (!FindLines(d)) break;
+    bool enough = true;
+    for (int i = 0; i < lineCount_; ++i) enough = enough && b.EnoughAfter(d, lines_[i].score);
+    if (enough) break;
   }
+}
+
+bool TimedSearch::FindLines(int depth) {
+  TEngine& b = board_;
+  for (int i = 0; i < lineCount_; ++i) {
+    excluded_ = i;
+    const int score = RootIteration(depth, lines_[i].score);
+    excluded_ = 0;
+    if (b.Stopped()) return false;  // an interrupted line is not to be trusted
+    if (i > 0 && lineLength_[0] == 0) {
+      lineCount_ = i;  // no root move left: fewer moves than lines
+      break;
+    }
+    FoundLine& found = lines_[i];
+    found.score = score;
+    found.length = lineLength_[0];
+    std::copy_n(line_[0], found.length, found.moves);
+    // A line searched at full width may score above one that passed its first move over with
+    // a narrow window: it takes that line's place, and the lines from there on are told again.
+    int at = i;
+    while (at > 0 && lines_[at - 1].score < score) --at;
+    std::rotate(lines_.begin() + at, lines_.begin() + i, lines_.begin() + i + 1);
+    if (at == 0) {
+      const FoundLine& best = lines_[0];
+      b.completedScore_ = best.score;
+      b.completedDepth_ = depth;
+      b.completedMove_ = best.length > 0 ? best.moves[0] : Move{};
+    }
+    if (b.observer_ == nullptr) continue;
+    for (int told = at; told <= i; ++told) {
+      const FoundLine& line = lines_[told];
+      const std::span<const Move> moves(line.moves, static_cast<std::size_t>(line.length));
+      b.observer_->IterationDone(
+          IterationInfo{depth, b.selectiveDepth_, line.score, b.Nodes(), moves, told + 1});
+    }
+  }
+  return true;
 }
 
 int TimedSearch::RootIteration(int depth, int previousScore) {
@@ -147,6 +179,12 @@ int TimedSearch::RootIteration(int depth, int previousScore) {
     }
     window *= 2;
   }
+}
+
+bool TimedSearch::LeftOut(Move move) const {
+  for (int i = 0; i < excluded_; ++i)
+    if (lines_[i].moves[0] == move) return true;
+  return false;
 }
 
 bool TimedSearch::IsDraw() const {
@@ -196,6 +234,8 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
       return stored;
     }
   }
+  // The table keeps line 1's move for the root: a further line tries its own first.
+  if (ply == 0 && excluded_ > 0) tableMove = lines_[excluded_].moves[0];
 
   // Step 4. A side in check has few replies: one ply more keeps forcing lines whole.
   const bool inCheck = b.SideInCheck(b.Side);
@@ -230,7 +270,7 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
     b.SelectMove(i);
     const Move move = b.MoveStack[i].move;
     if (ply == 0) {
-      if (!b.AllowedAtRoot(move)) continue;
+      if (!b.AllowedAtRoot(move) || LeftOut(move)) continue;
       b.rootMove_ = move;
     }
     const bool quiet = !move.Has(Capture) && !move.Has(Promotion);
@@ -284,7 +324,8 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
   // player, only overlooked captures, which leave the position as it looks.
   if (legal == 0) return inCheck ? ply - kMateScore : overlooked > 0 ? staticScore : 0;
   const Bound bound = best >= beta ? Bound::Lower : best > alphaAtStart ? Bound::Exact : Bound::Upper;
-  table_.Store(keys_[ply], bestMove, ToTable(best, ply), depth, bound);
+  // A further line's root result holds for the moves left, not for the position.
+  if (ply > 0 || excluded_ == 0) table_.Store(keys_[ply], bestMove, ToTable(best, ply), depth, bound);
   return best;
 }
 

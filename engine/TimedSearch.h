@@ -5,6 +5,10 @@
 // that skips captures losing material by static exchange. It scores with the positional
 // evaluation and plays on the engine's own board (TEngine is its friend's board).
 //
+// Asked for several best lines, it finds them all in each iteration, with the same table and
+// history: line 1 among all the root moves, then line 2 with line 1's first move left out, and
+// so on, each with its own aspiration window around its score of the iteration before.
+//
 // Its working arrays are fixed members; only making or resizing the table allocates.
 
 #include <array>
@@ -38,6 +42,10 @@ class TimedSearch {
   int Node(int alpha, int beta, int depth, bool pvNode, bool nullAllowed);
   int Captures(int alpha, int beta);
   int RootIteration(int depth, int previousScore);
+  /// Finds the iteration's lines one after the other, reporting each; false once stopped.
+  bool FindLines(int depth);
+  /// Whether a root move is the first of a line already found in this iteration.
+  bool LeftOut(Move move) const;
   bool IsDraw() const;
   void ScoreMoves(Move tableMove);
   void ScoreCaptures();
@@ -59,6 +67,17 @@ class TimedSearch {
   int nullEpSquare_[kMaxPly] = {};
   int nullFifty_[kMaxPly] = {};
   std::array<std::array<std::int8_t, kMaxPly>, kMaxPly> reductions_{};
+  // The best lines: those of the running iteration as it finds them, the others still the
+  // iteration before's (their scores centre the aspiration windows, their first moves are
+  // tried first). The root leaves out the first moves of the first `excluded_` lines.
+  struct FoundLine {
+    int score = 0;
+    int length = 0;
+    Move moves[kMaxPly] = {};
+  };
+  std::array<FoundLine, kMaxLines> lines_{};
+  int lineCount_ = 1;
+  int excluded_ = 0;
   // The faults of a limited strength (none at full strength), and the rating the table's
   // entries were found at: a weaker player's findings are no use to a stronger one.
   StrengthTraits traits_;

@@ -10,16 +10,6 @@ TAnalyst::TAnalyst(Listeners listeners)
     : listeners_(std::move(listeners)),
       engine_(std::make_unique<engine::TEngine>()),
       watch_([this](ThinkingReport report) {
-        // Several lines are searched one after the other at each depth: a search's own
-        // shallower iterations are steps towards it, and its nodes add to those before it.
-        if (reportedDepth_ > 0) {
-          if (report.Type == ThinkingReport::Kind::Iteration && report.Depth != reportedDepth_) return;
-          report.Depth = reportedDepth_;
-        }
-        report.Line = reportedLine_;
-        report.Nodes += earlierNodes_;
-        report.NodesPerSecond =
-            report.Nodes * 1000 / static_cast<std::uint64_t>(std::max<std::int64_t>(1, report.Milliseconds));
         Post(Event{Event::Kind::Report, postedSerial_, std::move(report), {}});
       }),
       thread_([this] { Run(); }) {}
@@ -125,8 +115,7 @@ bool TAnalyst::SearchWithProgram(const AnalysisRequest& request, std::uint64_t s
 
 void TAnalyst::SearchWithEngine(const AnalysisRequest& request, std::uint64_t serial) {
   engine_->CopyPosition(request.Point);
-  const int moveCount = engine_->LegalMoves(legalMoves_);
-  if (moveCount == 0) {
+  if (engine_->LegalMoves(legalMoves_) == 0) {
     Post(Event{Event::Kind::Finished, serial, {}, {}});
     return;
   }
@@ -136,53 +125,19 @@ void TAnalyst::SearchWithEngine(const AnalysisRequest& request, std::uint64_t se
   else
     deadline_.Clear();
   postedSerial_ = serial;
-  earlierNodes_ = 0;
-  reportedLine_ = 1;
-  reportedDepth_ = 0;
   watch_.Begin();
   engine_->SetObserver(&watch_);
-  const int lines = std::min(request.Lines, moveCount);
-  bool ended = true;
-  if (lines == 1) {
-    engine::SearchLimits limits = engine::UntilDeadline(deadline_);
-    limits.depth = LastDepth(request);
-    engine_->ChooseMove(request.Point, limits, stop_);
-  } else {
-    for (int depth = 1; depth <= LastDepth(request) && ended; ++depth)
-      ended = SearchLinesAt(request.Point, depth, lines, moveCount);
-  }
+  // One search finds every line, iteration by iteration (no more lines than there are moves).
+  engine::SearchLimits limits = engine::UntilDeadline(deadline_);
+  limits.depth = LastDepth(request);
+  limits.lines = request.Lines;
+  engine_->ChooseMove(request.Point, limits, stop_);
   engine_->SetObserver(nullptr);
-  if (!stop_.load() && ended) Post(Event{Event::Kind::Finished, serial, {}, {}});
+  if (!stop_.load()) Post(Event{Event::Kind::Finished, serial, {}, {}});
 }
 
 int TAnalyst::LastDepth(const AnalysisRequest& request) {
   return request.Depth > 0 ? std::min(request.Depth, engine::kMaxIterations) : engine::kMaxIterations;
-}
-
-bool TAnalyst::SearchLinesAt(const rules::Setup& point, int depth, int lines, int moveCount) {
-  for (int line = 1; line <= lines; ++line) {
-    // The root moves that are not the first of a better line.
-    int count = 0;
-    for (int i = 0; i < moveCount; ++i)
-      if (std::find(bestFirst_, bestFirst_ + line - 1, legalMoves_[i]) == bestFirst_ + line - 1)
-        rootMoves_[count++] = legalMoves_[i];
-    engine::SearchLimits limits;
-    limits.depth = depth;
-    limits.deadline = &deadline_;
-    limits.rootMoves = std::span<const engine::Move>(rootMoves_, static_cast<std::size_t>(count));
-    reportedLine_ = line;
-    reportedDepth_ = depth;
-    engine_->ChooseMove(point, limits, stop_);
-    earlierNodes_ += engine_->Nodes();
-    if (stop_.load()) return false;
-    if (engine_->CompletedDepth() < depth) {
-      // The time ran out: what was found stands, and the search is over.
-      Post(Event{Event::Kind::Finished, postedSerial_, {}, {}});
-      return false;
-    }
-    bestFirst_[line - 1] = engine_->CompletedMove();
-  }
-  return true;
 }
 
 void TAnalyst::Post(Event event) {

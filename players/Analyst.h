@@ -10,9 +10,9 @@
 // a listener never sees the lines of the position before. Reports cross through a mailbox,
 // woken by a queued call that carries nothing.
 //
-// A stopped analyst waits on a condition: it costs no CPU. The built-in engine searches
-// several lines by searching the best one, then the best of the root moves left, and so on,
-// depth by depth; nothing is allocated while it searches.
+// A stopped analyst waits on a condition: it costs no CPU. The built-in engine finds several
+// lines in one search: at each depth the best line, then the best with that line's first move
+// left out, and so on, each reported as it is found; nothing is allocated while it searches.
 
 #include <QObject>
 #include <atomic>
@@ -60,6 +60,7 @@ class TAnalyst final : public QObject {
   };
 
   static constexpr int kMaxLines = 3;
+  static_assert(kMaxLines <= engine::kMaxLines);
 
   /// User-interface thread, as every public operation.
   explicit TAnalyst(Listeners listeners);
@@ -87,8 +88,6 @@ class TAnalyst final : public QObject {
   /// False when the program failed (its fault has been posted).
   bool SearchWithProgram(const AnalysisRequest& request, std::uint64_t serial);
   void SearchWithEngine(const AnalysisRequest& request, std::uint64_t serial);
-  /// The built-in engine's several lines, depth by depth; false once stopped or out of time.
-  bool SearchLinesAt(const rules::Setup& point, int depth, int lines, int moveCount);
   static int LastDepth(const AnalysisRequest& request);
   /// Any thread: dropped when another request has been made since the event's.
   void Post(Event event);
@@ -110,12 +109,7 @@ class TAnalyst final : public QObject {
   TEngineWatch watch_;
   engine::SearchDeadline deadline_;
   engine::Move legalMoves_[engine::TEngine::kMaxMovesPerPosition];
-  engine::Move rootMoves_[engine::TEngine::kMaxMovesPerPosition];
-  engine::Move bestFirst_[kMaxLines];  // the first moves of the lines found at this depth
-  std::uint64_t postedSerial_ = 0;     // the request the watch reports for
-  int reportedLine_ = 1;               // the line the running search looks for
-  int reportedDepth_ = 0;              // the only iteration that counts for it (0: all)
-  std::uint64_t earlierNodes_ = 0;     // of the searches before it on this position
+  std::uint64_t postedSerial_ = 0;  // the request the watch reports for
   std::unique_ptr<TUciEngine> program_;
   std::string programFile_;
 

@@ -4,6 +4,7 @@
 
 #include "Notation.h"
 #include "TimeManager.h"
+#include "TimedSearch.h"
 
 bool TBuiltInPlayer::CanMove(const rules::Setup& position) {
   engine_.CopyPosition(position);
@@ -26,6 +27,7 @@ TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atom
   if (!CanMove(position)) return Outcome::Failed;
   watch_.Begin();
   engine_.SetObserver(&watch_);
+  engine::SearchLimits limits;
   if (question.MoveTime <= 0 && !question.Clock) {
     engine_.ChooseMove(position, question.Depth, stop);
   } else {
@@ -38,7 +40,7 @@ TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atom
     }
     const engine::TimeBudget budget = Budget(question, position.Position.WhiteToMove);
     deadline_.Set(engine::SearchDeadline::Clock::now(), budget.soft, budget.hard);
-    engine::SearchLimits limits = engine::UntilDeadline(deadline_);
+    limits = engine::UntilDeadline(deadline_);
     limits.earlierPositions = std::span<const engine::PositionKey>(earlierKeys_, earlier);
     limits.rating = question.Rating;
     engine_.ChooseMove(position, limits, stop);
@@ -47,11 +49,12 @@ TPlayer::Outcome TBuiltInPlayer::Think(const Question& question, const std::atom
   if (stop.load()) return Outcome::Stopped;
   // A promotion becomes the piece the search chose: a knight found as a mate must not be
   // played as a queen that only stalemates.
-  const rules::Move move = engine::CoreMove(MoveToPlay());
+  const rules::Move move = engine::CoreMove(MoveToPlay(position, limits));
   chosen_ = {move.From, move.To, rules::LowerLetter(move.Promotion)};
   return Outcome::Done;
 }
 
-engine::Move TBuiltInPlayer::MoveToPlay() const {
-  return engine_.CompletedDepth() > 0 ? engine_.CompletedMove() : legalMoves_[0];
+engine::Move TBuiltInPlayer::MoveToPlay(const rules::Setup& position, const engine::SearchLimits& limits) {
+  return engine_.CompletedDepth() > 0 ? engine_.CompletedMove()
+                                      : engine::TimedSearch::MoveAtHand(engine_, position, limits);
 }

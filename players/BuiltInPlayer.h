@@ -21,9 +21,10 @@ class TBuiltInPlayer final : public TPlayer {
   static constexpr int kMaxEarlierPositions = 100;
 
  private:
-  /// The move to play: the deepest finished iteration's (a timed search that ran out before
-  /// its first iteration ended plays the first legal move).
-  engine::Move MoveToPlay() const;
+  /// The move to play after a search of `position` within `limits`: the deepest finished
+  /// iteration's (a timed search that ran out before its first iteration ended plays the move
+  /// at hand, see engine::TimedSearch::MoveAtHand).
+  engine::Move MoveToPlay(const rules::Setup& position, const engine::SearchLimits& limits);
 
   engine::TEngine engine_;
   TEngineWatch watch_;

@@ -29,6 +29,7 @@ void TEngineWatch::IterationDone(const engine::IterationInfo& info) {
   lastReport_ = Clock::now();
   ThinkingReport report =
       Counted(ThinkingReport::Kind::Iteration, info.depth, info.selectiveDepth, info.nodes, lastReport_);
+  report.Line = info.line;
   const std::optional<int> mate = engine::MateMoves(info.score);
   report.Mate = mate.has_value();
   report.Score = mate.value_or(info.score);

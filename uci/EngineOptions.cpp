@@ -50,7 +50,8 @@ std::vector<std::string> EngineOptions::Declarations() const {
           "option name UCI_LimitStrength type check default false",
           spin("UCI_Elo", engine::kMaxRating, engine::kMinRating, engine::kMaxRating),
           spin("Skill Level", kMaxSkill, 0, kMaxSkill),
-          spin("Hash", engine::kDefaultHashMegabytes, engine::kMinHashMegabytes, engine::kMaxHashMegabytes)};
+          spin("Hash", engine::kDefaultHashMegabytes, engine::kMinHashMegabytes, engine::kMaxHashMegabytes),
+          spin("MultiPV", 1, 1, engine::kMaxLines)};
 }
 
 std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& words) {
@@ -72,6 +73,7 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
   if (key == "uci_elo") spin = Spin{&elo_, engine::kMinRating, engine::kMaxRating};
   if (key == "skill level") spin = Spin{&skill_, 0, kMaxSkill};
   if (key == "hash") spin = Spin{&hashMegabytes_, engine::kMinHashMegabytes, engine::kMaxHashMegabytes};
+  if (key == "multipv") spin = Spin{&lines_, 1, engine::kMaxLines};
   if (!spin) return {"setoption refused: unknown option '" + name + "'"};
   const std::optional<int> number = ParseInt(value);
   if (!number) return {"setoption refused: " + name + " needs a whole number"};

@@ -1,13 +1,15 @@
 #pragma once
 // The options a GUI may set: the depth of a plain "go", pondering (the GUI's to decide; the
-// engine ponders whenever asked), the size of the timed search's table, and the playing
-// strength, given either as a rating (played by the timed search at that rating) or as a skill
-// level (mapped onto the program's five depth levels).
+// engine ponders whenever asked), the size of the timed search's table, the number of best
+// lines to report (MultiPV), and the playing strength, given either as a rating (played by the
+// timed search at that rating) or as a skill level (mapped onto the program's five depth
+// levels).
 
 #include <string>
 #include <vector>
 
 #include "PlayingStrength.h"
+#include "SearchLimits.h"
 #include "TranspositionTable.h"
 #include "Types.h"
 
@@ -33,6 +35,8 @@ class EngineOptions {
   int Rating() const { return limitStrength_ ? elo_ : 0; }
   /// Megabytes of the timed search's table.
   int HashMegabytes() const { return hashMegabytes_; }
+  /// Best lines a search reports (MultiPV): more than one take the timed search.
+  int Lines() const { return lines_; }
 
  private:
   int searchDepth_ = kDefaultSearchDepth;
@@ -40,6 +44,7 @@ class EngineOptions {
   int elo_;
   int skill_;
   int hashMegabytes_ = engine::kDefaultHashMegabytes;
+  int lines_ = 1;
 };
 
 }  // namespace uci

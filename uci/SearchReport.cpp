@@ -16,8 +16,8 @@ std::string ScoreText(int score) {
   return mate ? "mate " + std::to_string(*mate) : "cp " + std::to_string(score);
 }
 
-SearchReport::SearchReport(std::function<void(const std::string&)> write)
-    : write_(std::move(write)), start_(Clock::now()), lastLine_(start_) {}
+SearchReport::SearchReport(std::function<void(const std::string&)> write, bool numbered)
+    : write_(std::move(write)), numbered_(numbered), start_(Clock::now()), lastLine_(start_) {}
 
 std::string SearchReport::Counters(std::uint64_t nodes, Clock::time_point now) const {
   const auto micros =
@@ -29,11 +29,13 @@ std::string SearchReport::Counters(std::uint64_t nodes, Clock::time_point now) c
 
 void SearchReport::IterationDone(const engine::IterationInfo& info) {
   lastLine_ = Clock::now();
-  std::string line = "info depth " + std::to_string(info.depth) + " seldepth " +
-                     std::to_string(info.selectiveDepth) + " score " + ScoreText(info.score) +
-                     Counters(info.nodes, lastLine_) + " pv";
+  std::string line =
+      "info depth " + std::to_string(info.depth) + " seldepth " + std::to_string(info.selectiveDepth);
+  if (numbered_) line += " multipv " + std::to_string(info.line);
+  line += " score " + ScoreText(info.score) + Counters(info.nodes, lastLine_) + " pv";
   for (const engine::Move move : info.pv) line += ' ' + engine::MoveText(move);
   write_(line);
+  if (info.line != 1) return;
   lineFirst_ = info.pv.empty() ? engine::Move{} : info.pv[0];
   lineSecond_ = info.pv.size() < 2 ? engine::Move{} : info.pv[1];
 }

@@ -178,6 +178,7 @@ void UciSession::PlanSearch(const GoRequest& go) {
   if (options_.StrengthDepth() > 0) depth = std::min(depth, options_.StrengthDepth());
   limits.depth = depth;
   limits.rating = options_.Rating();
+  limits.lines = options_.Lines();
   limits.nodes = go.nodes.value_or(0);
   limits.mateInMoves = go.mate.value_or(0);
   limits.stopAtProvenMate = true;
@@ -251,7 +252,7 @@ void UciSession::Finish(const std::string& lastLine) {
 }
 
 void UciSession::Search() {
-  SearchReport report([this](const std::string& line) { Write(line); });
+  SearchReport report([this](const std::string& line) { Write(line); }, plan_.limits.lines > 1);
   const rules::Setup& setup = plan_.position.setup;
   engine_->SetObserver(&report);
   engine_->ChooseMove(setup, plan_.limits, stop_);

@@ -47,6 +47,7 @@
 #include "Notation.h"
 #include "PlayingStrength.h"
 #include "San.h"
+#include "TimedSearch.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ class EnginePlayer : public Player {
     }
   }
 
-  Move Choose(TEngine& rules, const rules::Setup& position, std::span<const std::string> /*moves*/,
+  Move Choose(TEngine& /*rules*/, const rules::Setup& position, std::span<const std::string> /*moves*/,
               std::span<const engine::PositionKey> earlier) override {
     const std::atomic<bool> stop{false};
     const std::chrono::milliseconds time(moveTime_);
@@ -128,7 +129,8 @@ class EnginePlayer : public Player {
     } else {
       engine_->ChooseMove(position, limits, stop);
     }
-    return engine_->CompletedDepth() > 0 ? engine_->CompletedMove() : FirstLegal(rules);
+    return engine_->CompletedDepth() > 0 ? engine_->CompletedMove()
+                                         : engine::TimedSearch::MoveAtHand(*engine_, position, limits);
   }
 
  private:

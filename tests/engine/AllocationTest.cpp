@@ -74,6 +74,7 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   limits.stopAtProvenMate = true;
   limits.rootMoves = std::span<const Move>(legal, static_cast<std::size_t>(count / 2));
   limits.earlierPositions = earlier;
+  limits.lines = 3;
   EXPECT_EQ(AllocationsOf(*engine, setup, limits), 0);
   EXPECT_GE(observer.lastDepth, 3);
   EXPECT_GT(observer.reports, 0);

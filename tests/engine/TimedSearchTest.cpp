@@ -1,12 +1,16 @@
 // The search for open-ended limits (a clock, a node budget, analysis): it finds what a strong
 // player finds within a modest node budget, scores mates by their distance, knows draws by
-// repetition, keeps to its node budget exactly, and leaves the depth levels' search untouched.
+// repetition, keeps to its node budget exactly, finds several best lines in one search, and
+// leaves the depth levels' search untouched.
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "PlayingStrength.h"
 #include "Support.h"
+#include "TimedSearch.h"
 
 namespace engine::testing {
 namespace {
@@ -97,6 +101,122 @@ TEST(TimedSearch, LeavesTheDepthLevelsAsTheyWere) {
   engine->ChooseMove(SetupOf(fen), 4, stop);
   const SearchOutcome fresh = SearchFresh(fen, 4);
   EXPECT_EQ(SearchOutcome({MoveText(engine->ChosenMove()), engine->RootScore(), engine->Nodes()}), fresh);
+}
+
+// ---- Several lines -------------------------------------------------------------------------------
+
+/// Every line the search reports, in the order reported.
+class LineRecorder : public SearchObserver {
+ public:
+  struct Told {
+    int depth;
+    int line;
+    int score;
+    std::uint64_t nodes;
+    std::string first;
+  };
+  void IterationDone(const IterationInfo& info) override {
+    told.push_back(
+        {info.depth, info.line, info.score, info.nodes, info.pv.empty() ? "" : MoveText(info.pv[0])});
+  }
+  std::vector<Told> told;
+};
+
+struct LinesCase {
+  const char* name;
+  const char* fen;
+  int lines;
+  std::uint64_t nodes;
+  int found;         // lines each iteration finds
+  const char* best;  // line 1's first move ("": any)
+  int matesInOne;    // the first lines that mate at once
+  int lastDepth;     // the iteration a proven mate ends the search at (0: the budget ends it)
+};
+
+class SeveralLines : public ::testing::TestWithParam<LinesCase> {};
+
+// Each iteration finds the lines one after the other in the same search (its node count only
+// grows): distinct first moves, the best first, each no better than the one before it.
+TEST_P(SeveralLines, EachIterationFindsDistinctLinesBestFirstInOneSearch) {
+  const LinesCase& c = GetParam();
+  auto engine = NewEngine();
+  LineRecorder recorder;
+  engine->SetObserver(&recorder);
+  SearchLimits limits = Budget(c.nodes);
+  limits.lines = c.lines;
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(SetupOf(c.fen), limits, stop);
+  ASSERT_GT(engine->CompletedDepth(), 0);
+
+  // Each depth's lines as last told (a line that outscores one found before it takes its
+  // place, and the lines from there on are told again).
+  std::map<int, std::map<int, LineRecorder::Told>> depths;
+  std::uint64_t nodes = 0;
+  for (const LineRecorder::Told& told : recorder.told) {
+    EXPECT_GE(told.nodes, nodes) << "depth " << told.depth << " line " << told.line;
+    nodes = told.nodes;
+    ASSERT_GE(told.line, 1);
+    ASSERT_LE(told.line, c.found);
+    depths[told.depth][told.line] = told;
+  }
+  for (const auto& [depth, lines] : depths) {
+    // The last iteration may have been cut short after its first lines.
+    if (depth < engine->CompletedDepth()) {
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.found)) << "depth " << depth;
+    }
+    std::set<std::string> firsts;
+    for (const auto& [number, line] : lines) {
+      firsts.insert(line.first);
+      if (number > 1) {
+        EXPECT_LE(line.score, lines.at(number - 1).score) << "depth " << depth << " line " << number;
+      }
+      EXPECT_EQ(line.score == kMateScore - 1, number <= c.matesInOne)
+          << "depth " << depth << " line " << number;
+    }
+    EXPECT_EQ(firsts.size(), lines.size()) << "depth " << depth;
+  }
+  const LineRecorder::Told& best = depths.at(engine->CompletedDepth()).at(1);
+  EXPECT_EQ(MoveText(engine->CompletedMove()), best.first);
+  EXPECT_EQ(engine->RootScore(), best.score);
+  if (*c.best != '\0') {
+    EXPECT_EQ(best.first, c.best);
+  }
+  if (c.lastDepth > 0) {
+    EXPECT_EQ(engine->CompletedDepth(), c.lastDepth);
+  } else {
+    EXPECT_EQ(engine->Nodes(), c.nodes);
+  }
+}
+
+constexpr const char* kTwoMatesInOne = "6k1/5ppp/8/8/8/8/5PPP/RR4K1 w - - 0 1";  // a1a8 and b1b8
+
+const LinesCase kLinesCases[] = {
+    {"QueenEnPriseTakenFirst", "rnb1kbnr/pppp1ppp/8/4p3/3qP3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1", 3, 100000,
+     3, "f3d4", 0, 0},
+    {"Middlegame", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 3, 200000, 3, "",
+     0, 0},
+    // At depth 5 the third line found (Qd1) outscores the second (Qd2), and moves up.
+    {"ALaterLineScoringHigherMovesUp",
+     "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 3, 100000, 3, "c3d5", 0, 0},
+    {"BothMatesEndTheSearchAtOnce", kTwoMatesInOne, 2, 50000, 2, "", 2, 1},
+    // The third line mates nowhere: deeper iterations may still change it.
+    {"AThirdLineKeepsSearching", kTwoMatesInOne, 3, 50000, 3, "", 2, 0},
+    {"NoMoreLinesThanMoves", "k7/8/8/8/8/8/1r6/K7 w - - 0 1", 3, 20000, 1, "a1b2", 0, 0},
+    {"AtMostTheLargestNumber", kTwoMatesInOne, 99, 50000, kMaxLines, "", 2, 0},
+};
+INSTANTIATE_TEST_SUITE_P(TimedSearch, SeveralLines, ::testing::ValuesIn(kLinesCases), RowName());
+
+// The table keeps line 1's move for the position, not the last line's: a search stopped at
+// once afterwards plays it (a mate in two, where the third line mates nowhere).
+TEST(SeveralLines, LeaveLineOnesMoveInTheTable) {
+  const rules::Setup ladder = SetupOf("7k/8/8/8/8/8/R7/1R4K1 w - - 0 1");
+  auto engine = NewEngine();
+  SearchLimits limits = Budget(100000);
+  limits.lines = 3;
+  const std::atomic<bool> stop{false};
+  engine->ChooseMove(ladder, limits, stop);
+  ASSERT_EQ(engine->RootScore(), kMateScore - 3);
+  EXPECT_EQ(TimedSearch::MoveAtHand(*engine, ladder, SearchLimits{}), engine->CompletedMove());
 }
 
 // ---- Limited strengths -----------------------------------------------------------------------------

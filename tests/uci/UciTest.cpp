@@ -142,6 +142,11 @@ std::string InfoLine(int depth) {
   return "info depth " + std::to_string(depth) +
          R"( seldepth \d+ score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][nbrq]?)*)";
 }
+/// The same for line `line` of several (MultiPV).
+std::string MultiPVLine(int depth, int line) {
+  return "info depth " + std::to_string(depth) + R"( seldepth \d+ multipv )" + std::to_string(line) +
+         R"( score (cp -?\d+|mate -?\d+) nodes \d+ nps \d+ time \d+ pv( [a-h][1-8][a-h][1-8][nbrq]?)+)";
+}
 const std::string kAnyMove = "[a-h][1-8][a-h][1-8][nbrq]?";
 const std::string kBackRankMate = "position fen 6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1";  // d1d8 mates
 // White is a knight up and plays Nc3-d5 here, unless the game was there before.
@@ -161,7 +166,8 @@ const ScriptCase kScripts[] = {
       "option name UCI_LimitStrength type check default false",
       "option name UCI_Elo type spin default 2000 min 600 max 2000",
       "option name Skill Level type spin default 20 min 0 max 20",
-      "option name Hash type spin default 16 min 1 max 1024", "uciok", "readyok"},
+      "option name Hash type spin default 16 min 1 max 1024",
+      "option name MultiPV type spin default 1 min 1 max 5", "uciok", "readyok"},
      {},
      0},
     {"SearchReportsEveryIterationThenTheMove",
@@ -275,15 +281,26 @@ const ScriptCase kScripts[] = {
     {"MalformedInputIsExplained",
      {"setoption name Hash value 99999", "setoption name Hashes value 16",
       "setoption name SearchDepth value deep", "setoption name UCI_Elo value 3000",
-      "setoption name Ponder value maybe", "setoption", "frobnicate"},
+      "setoption name Ponder value maybe", "setoption", "frobnicate", "setoption name MultiPV value 0"},
      {"info string Hash set to 1024 \\(range 1 to 1024\\)",
       "info string setoption refused: unknown option 'Hashes'",
       "info string setoption refused: SearchDepth needs a whole number",
       "info string UCI_Elo set to 2000 \\(range 600 to 2000\\)",
       "info string setoption refused: Ponder is .*", "info string setoption refused: .*",
-      "info string unknown command 'frobnicate'"},
+      "info string unknown command 'frobnicate'", "info string MultiPV set to 1 \\(range 1 to 5\\)"},
      {},
      0},
+    {"MultiPVReportsEachLineNumbered",
+     {"setoption name MultiPV value 3", "position startpos", "go depth 2"},
+     {MultiPVLine(1, 1), MultiPVLine(1, 2), MultiPVLine(1, 3), MultiPVLine(2, 1), MultiPVLine(2, 2),
+      MultiPVLine(2, 3), "bestmove .*"},
+     {"info depth 3 .*", InfoLine(1), InfoLine(2)},
+     1},
+    {"MultiPVNoMoreLinesThanMoves",
+     {"setoption name MultiPV value 3", "position fen k7/8/8/8/8/8/1r6/K7 w - - 0 1", "go depth 2"},
+     {"info depth 2 seldepth \\d+ multipv 1 .* pv a1b2.*", "bestmove a1b2.*"},
+     {"info .* multipv 2 .*"},
+     1},
     {"SearchMovesRestrictTheRoot",
      {"position startpos", "go depth 3 searchmoves a2a3 h2h3 e9e9 a2a5"},
      {"info string go searchmoves: 'e9e9' is not a legal move here; ignored",
@@ -427,6 +444,20 @@ const SameSearchCase kSameSearchCases[] = {
      "rnbqkbnr/pppp1ppp/4p3/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2"},
 };
 INSTANTIATE_TEST_SUITE_P(Moves, UciPosition, ::testing::ValuesIn(kSameSearchCases), RowName());
+
+// With several lines the answer is line 1's move, and the move to ponder on is line 1's reply.
+TEST(UciMultiPV, AnswersWithLineOnesMoveAndReply) {
+  const std::vector<std::string> lines =
+      Converse({"setoption name MultiPV value 3", "position startpos moves e2e4 e7e5", "go depth 4"});
+  const std::regex lineOne("info depth 4 .* multipv 1 .* pv (" + kAnyMove + ") (" + kAnyMove + ").*");
+  std::smatch found;
+  std::string answer;
+  for (const std::string& line : lines)
+    if (std::regex_match(line, found, lineOne))
+      answer = "bestmove " + found.str(1) + " ponder " + found.str(2);
+  ASSERT_FALSE(answer.empty()) << Joined(lines);
+  EXPECT_EQ(lines.back(), answer) << Joined(lines);
+}
 
 // ---- Clocks ------------------------------------------------------------------------------------
 
