@@ -2,11 +2,14 @@
 // the game file and the computer are told. The clocks' time moves only when a test moves it.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
 
 #include "AppTestSupport.h"
 #include "ClockView.h"
 #include "ProgramPlayer.h"
 #include "SpeedButton.h"
+#include "TimeControlDialog.h"
 
 namespace {
 
@@ -127,6 +130,61 @@ TEST_F(ClockTest, PausedClocksStandStillAndTheBoardRefusesMoves) {
   EXPECT_EQ(Window->RelogioBrancas1->text(), QStringLiteral("1:00"));
   EXPECT_EQ(Window->RelogioPretas1->text(), QStringLiteral("1:00"));
   EXPECT_EQ(Window->MoveClocks(), (std::vector<std::optional<std::chrono::milliseconds>>{57s}));
+}
+
+TEST_F(ClockTest, TheComputerAnswersOnItsClock) {
+  PlayOn(chessclock::SuddenDeath(1min, 1s), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  Drag(Square::E2, Square::E4);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return MoveList().size() == 2; }, kWaitMs));
+  EXPECT_EQ(Window->ClockLeft(false), 61s) << "its increment, and no time passed on the clocks";
+  EXPECT_TRUE(Window->RelogioBrancas1->Running());
+}
+
+TEST_F(ClockTest, AGameFilesClocksShowWhenSteppingThroughItAndAreKeptForTheFile) {
+  TwoPlayers();
+  PlayOn({}, "1. e4 {[%clk 0:04:50]} e5 {[%clk 0:04:55]} 2. Nf3 *");
+  const std::vector<std::optional<std::chrono::milliseconds>> file{290s, 295s, std::nullopt};
+  EXPECT_TRUE(Window->RelogioBrancas1->isVisible());
+  EXPECT_EQ(Window->MoveClocks(), file);
+  Window->btVoltar->click();
+  EXPECT_EQ(Window->RelogioBrancas1->text(), QStringLiteral("4:50"));
+  EXPECT_EQ(Window->RelogioPretas1->text(), QStringLiteral("4:55"));
+  Window->btAvancar->click();
+  const QString saved = SavedGame();
+  EXPECT_TRUE(saved.contains(QStringLiteral("e4 {[%clk 0:04:50]}"))) << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("e5 {[%clk 0:04:55]}"))) << saved.toStdString();
+}
+
+TEST_F(KeptSettingsTest, RemembersTheTimeControl) {
+  Window->SetTimeControl(chessclock::Classical());
+  BuildWindow();
+  EXPECT_EQ(Window->TimeControl(), chessclock::Classical());
+  EXPECT_EQ(Window->ClockLeft(true), 90min);
+}
+
+TEST(TimeControlDialog, ThePresetsFieldsShowItsOwnValues) {
+  struct Shown {
+    int Minutes, Seconds, Increment, Moves;
+  };
+  // The rows of the list, in order; the player's own control last.
+  const Shown kPresets[] = {{0, 0, 0, 0},  {1, 0, 0, 0},   {3, 0, 2, 0},  {5, 0, 0, 0},
+                            {10, 0, 5, 0}, {15, 0, 10, 0}, {30, 0, 0, 0}, {90, 0, 30, 40}};
+  TTimeControlDialog dialog(chessclock::SuddenDeath(3min, 2s));
+  ASSERT_EQ(dialog.Presets->count(), static_cast<int>(std::size(kPresets)) + 1);
+  for (int row = 0; row < static_cast<int>(std::size(kPresets)); ++row) {
+    dialog.Presets->setCurrentIndex(row);
+    const Shown& shown = kPresets[row];
+    EXPECT_EQ(dialog.Minutes->value(), shown.Minutes) << row;
+    EXPECT_EQ(dialog.Seconds->value(), shown.Seconds) << row;
+    EXPECT_EQ(dialog.Increment->value(), shown.Increment) << row;
+    EXPECT_EQ(dialog.Moves->value(), shown.Moves) << row;
+    EXPECT_FALSE(dialog.Minutes->isEnabled()) << row;
+  }
+  // The player's own control starts from the values last shown.
+  dialog.Presets->setCurrentIndex(3);
+  dialog.Presets->setCurrentIndex(dialog.Presets->count() - 1);
+  EXPECT_TRUE(dialog.Minutes->isEnabled());
+  EXPECT_EQ(dialog.Choice(), chessclock::SuddenDeath(5min, 0s));
 }
 
 TEST_F(ClockTest, TheComputerAnswersOnItsClock) {
