@@ -187,7 +187,7 @@ TEST_F(PlayingAids, TheComputerPromotesToThePieceItChoseAndMatesWithAKnight) {
   Window->Computador1->trigger();  // white's turn: the computer searches at once
 
   ASSERT_TRUE(QTest::qWaitFor([this] { return !MoveList().isEmpty(); }, kReplyTimeoutMs));
-  EXPECT_EQ(MoveList(), QStringList{"1. F7-F8"});
+  EXPECT_EQ(MoveList(), QStringList({"1. F7-F8", "1-0 (xeque-mate)"}));
   EXPECT_EQ(Board->PieceAt(Square::F8), 'N');
   EXPECT_TRUE(Status().startsWith("Xeque Mate!")) << Status().toStdString();
   EXPECT_EQ(Sounds.Played, QStringList({"Bell.wav", "Cheque.wav", "mate.wav"}));
