@@ -74,6 +74,11 @@ void TAnalysisPanel::Hear(const ThinkingReport& report) {
   ShowLine(report.Line - 1);
 }
 
+void TAnalysisPanel::ShowEnd(const QString& result, const QString& ending) {
+  score_->setText(result);
+  figures_->setText(ending);
+}
+
 void TAnalysisPanel::ShowLine(int index) {
   const ThinkingReport& line = lines_[static_cast<std::size_t>(index)];
   const std::vector<std::string> moves = analysis::LineMoves(point_, line.Pv, letters_);

@@ -28,6 +28,9 @@ class TAnalysisPanel final : public QFrame {
   void Begin(const rules::Setup& point, std::optional<san::Letters> letters);
   /// A report about the position given to Begin.
   void Hear(const ThinkingReport& report);
+  /// The position given to Begin has ended the game: its result in place of a score, and how
+  /// it ended in place of the search's figures.
+  void ShowEnd(const QString& result, const QString& ending);
   /// The lines wanted, 1 to kMaxLines (clamped).
   int LinesWanted() const;
   void SetLinesWanted(int lines);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameClock.h"
+#include "GameEnd.h"
 #include "LocalizedSan.h"
 #include "MoveRules.h"
 #include "PrinServices.h"
@@ -168,7 +169,8 @@ class TfrmPrin : public QMainWindow {
   /// The menu of the variations a game file gives the move of a line of the list: each of
   /// their moves shows its position; nullptr when that move has none.
   std::unique_ptr<QMenu> VariationsMenu(int row);
-  /// The time control of the games to come, and of the game on the board while it has no move.
+  /// The time control of the games to come, and of the game on the board while no move has
+  /// been made on its clocks.
   const chessclock::TimeControl& TimeControl() const { return timeControl_; }
   void SetTimeControl(const chessclock::TimeControl& control);
   /// "Força Personalizada": the timed search at a rating (clamped to the ratings it knows).
@@ -181,6 +183,12 @@ class TfrmPrin : public QMainWindow {
   /// The clocks a game file gives its half-moves, from its first move (none where it gives
   /// none): shown while stepping through the game on the board, until another begins.
   void ShowMoveClocks(const std::vector<std::optional<std::chrono::milliseconds>>& clocks);
+  /// How the board's game ended: off the board (time, resignation, a draw agreed) or by the
+  /// rules at its end; not over while it goes on.
+  gameend::GameEnd GameEnding() const;
+  /// Whether an analyst looks at the position shown: never while the panel is hidden, nor on a
+  /// position the rules have ended.
+  bool Analysing() const { return analyst_ != nullptr; }
 
   // ---- Controls -----------------------------------------------------------------------------
   TPanel* Painel1;
@@ -314,6 +322,12 @@ class TfrmPrin : public QMainWindow {
   int ShownHalfMove() const;
   void MarkCurrentMove();
   void SetStatus(const QString& text);
+  /// The status after a move refused: illegal, or not taken while the game is paused.
+  void RefuseMove();
+  /// The move list's last line for a game that has ended: its result and how it ended.
+  QString ResultLine(const gameend::GameEnd& end) const;
+  /// Tells a screen reader how the game ended, beside the status line's own text.
+  void AnnounceEnd();
   void StampStart();
   /// Writes the end clock and the elapsed time of the game; returns the elapsed-time text.
   QString MeasureGame();
@@ -363,20 +377,24 @@ class TfrmPrin : public QMainWindow {
   void SaveSwitch(const QAction* item) const;
 
   // The clocks and the endings of a game (PrinClock.cpp).
-  enum class Ending : std::uint8_t { None, Flag, Resigned, DrawAgreed };
   void createClockItems();
-  /// The clocks of the board's game afresh: full time for both, the first one running.
+  /// The clocks of the board's game afresh: full time for both, none running until the first
+  /// move is made on them or the computer first searches.
   void StartClocks();
   /// After a move on the board: the mover's clock stops and takes its increment.
   void ClockAfterMove();
-  /// Runs the clock of the side to move while the game goes on, on a clock and not paused.
+  /// Runs the clock of the side to move while the game goes on, on a clock started and not
+  /// paused.
   void RunClocks();
+  /// Whether the board's game is still to be played: not ended off the board nor by the rules.
+  bool GameGoesOn() const;
+  void SetPaused(bool paused);
   /// The clocks of the position shown; a game begun meanwhile gets its clocks first.
   void ShowClocks();
   void ClockTick();
   void FlagFall(bool white);
   /// Ends the game off the board: the result kept for the game file, the status, the sound.
-  void EndGame(Ending ending, const char* result, const QString& status, const QString& sound);
+  void EndGame(gameend::Termination how, const char* result, const QString& status, const QString& sound);
   bool ClocksShown() const;
   /// The tags of a game played on a clock or ended off the board, and each move's clock.
   void AddClockTags(pgn::Game& game) const;
@@ -431,10 +449,10 @@ class TfrmPrin : public QMainWindow {
   std::vector<chessclock::ClockState> clockHistory_;
   std::size_t clockStart_ = 0;  // the half-move at which the clocks started
   std::vector<std::optional<std::chrono::milliseconds>> fileClocks_;
-  std::uint64_t clockSerial_ = 0;  // the board's game serial the clocks belong to
-  QTimer* clockTimer_ = nullptr;   // runs only while a clock runs
-  Ending ending_ = Ending::None;
-  const char* endResult_ = "*";
+  std::uint64_t clockSerial_ = 0;          // the board's game serial the clocks belong to
+  QTimer* clockTimer_ = nullptr;           // runs only while a clock runs
+  bool clocksStarted_ = false;             // a move was made on them, or the computer searched
+  gameend::GameEnd ending_;                // the end off the board of the clocks' game; none by the rules
   std::optional<int> computerScore_;       // the computer's last evaluation, from its side
   int customRating_ = 1200;                // the rating "Força Personalizada" offers and last played at
   int reviewMsPerPosition_ = 250;          // the review's time for each position

@@ -84,16 +84,7 @@ void TfrmPrin::MostrarAnalise1Click() {
   const bool shown = !MostrarAnalise1->isChecked();
   MostrarAnalise1->setChecked(shown);
   watchingComputer_ = false;
-  if (shown) {
-    analyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
-        [this](const ThinkingReport& report) { HearAnalysis(report); },
-        [this](const EngineFaultReport& fault) {
-          failedProgram_ = ChessBrd1->ChosenEngine().Program;
-          services_.Errors->ShowError(EngineFaultText(fault) + QLatin1Char('\n') +
-                                      tr("A análise continua com o motor interno (Zarquel)."));
-        },
-        {}});
-  } else {
+  if (!shown) {
     analyst_.reset();  // its search ends with it, and a program it ran
     ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, Square::None, Square::None);
   }
@@ -113,15 +104,35 @@ bool TfrmPrin::ComputerThinksHere() const {
   const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
   const bool atEnd =
       ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() && white == ChessBrd1->HistoryEndWhite();
-  return ChessBrd1->Thinking() || (computers && atEnd && !ChessBrd1->GameOver());
+  return ChessBrd1->Thinking() || (computers && atEnd && GameGoesOn());
 }
 
 void TfrmPrin::AnalyseShownPosition() {
-  if (!analyst_) return;
+  if (!MostrarAnalise1->isChecked()) return;
   const rules::Setup point = ShownSetup();
   Analise1->Begin(point, ListLetters());
   Avaliacao1->SetWhiteOnTop(ChessBrd1->WhiteOnTop());
+  // A position the rules have ended has nothing left to search: the panel shows its result,
+  // and no analyst keeps a core busy.
+  if (const gameend::GameEnd end = gameend::AtShownPoint(*ChessBrd1); end.Over()) {
+    analyst_.reset();
+    watchingComputer_ = false;
+    const QString sign = QString::fromStdString(gameend::ResultSign(end.Result));
+    Analise1->ShowEnd(sign, ResultLine(end));
+    Avaliacao1->SetShare(end.Result == "1-0" ? 1.0 : end.Result == "0-1" ? 0.0 : 0.5, sign);
+    ShowBestMoveArrow();
+    return;
+  }
   Avaliacao1->SetShare(0.5, QString());
+  if (!analyst_)
+    analyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
+        [this](const ThinkingReport& report) { HearAnalysis(report); },
+        [this](const EngineFaultReport& fault) {
+          failedProgram_ = ChessBrd1->ChosenEngine().Program;
+          services_.Errors->ShowError(EngineFaultText(fault) + QLatin1Char('\n') +
+                                      tr("A análise continua com o motor interno (Zarquel)."));
+        },
+        {}});
   watchingComputer_ = ComputerThinksHere();
   if (watchingComputer_) {
     analyst_->Stop();
@@ -146,7 +157,7 @@ void TfrmPrin::HearAnalysis(const ThinkingReport& report) {
 
 void TfrmPrin::ShowBestMoveArrow() {
   const std::vector<rules::Move>& best = Analise1->BestLine().Pv;
-  const bool shown = analyst_ && SetaMelhorLance1->isChecked() && !best.empty() &&
+  const bool shown = MostrarAnalise1->isChecked() && SetaMelhorLance1->isChecked() && !best.empty() &&
                      Analise1->Point().Position == ShownSetup().Position;
   ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, shown ? best.front().From : Square::None,
                        shown ? best.front().To : Square::None);
@@ -155,7 +166,7 @@ void TfrmPrin::ShowBestMoveArrow() {
 void TfrmPrin::Dica1Click() {
   const bool white = ChessBrd1->WhiteToMove();
   const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
-  if (computers || ChessBrd1->Thinking() || ChessBrd1->GameOver() || !ChessBrd1->HasLegalMove()) {
+  if (computers || ChessBrd1->Thinking() || !GameGoesOn() || !ChessBrd1->HasLegalMove()) {
     SetStatus(tr("A dica é para a vez de um jogador humano."));
     return;
   }

@@ -81,7 +81,13 @@ void TfrmPrin::createClockItems() {
     computerScore_ = report.Mate ? (report.Score > 0 ? kMateScore : -kMateScore) : report.Score;
   });
   ChessBrd1->ClockReader = [this]() -> std::optional<ClockReading> {
+    if (ChessBrd1->GameSerial() != clockSerial_) StartClocks();
     if (gameControl_.None()) return std::nullopt;
+    // The computer's first search starts the clocks, as a human's first move does.
+    if (!clocksStarted_) {
+      clocksStarted_ = true;
+      RunClocks();
+    }
     const bool white = ChessBrd1->WhiteToMove();
     return ClockReading{clock_->Left(true).count(), clock_->Left(false).count(),
                         clock_->Increment(true).count(), clock_->Increment(false).count(),
@@ -104,8 +110,8 @@ void TfrmPrin::StartClocks() {
   clockStart_ = static_cast<std::size_t>(ShownHalfMove());
   clockHistory_.assign(clockStart_ + 1, clock_->State());
   fileClocks_.clear();
-  ending_ = Ending::None;
-  endResult_ = "*";
+  clocksStarted_ = false;
+  ending_ = {};
   computerScore_.reset();
   Pausar1->setChecked(false);
   ChessBrd1->SetHeld(false);
@@ -115,11 +121,17 @@ void TfrmPrin::StartClocks() {
 
 void TfrmPrin::SetTimeControl(const chessclock::TimeControl& control) {
   timeControl_ = control;
-  // A game under way keeps its clocks; one without a move yet is played on the new ones.
-  if (pgn::RecordedGame(*ChessBrd1).Moves.empty() && ending_ == Ending::None)
+  // A game under way keeps its clocks; one without a move made on them yet is played on the
+  // new ones.
+  const bool unplayed = clockHistory_.size() <= clockStart_ + 1 && GameGoesOn();
+  if (ChessBrd1->GameSerial() != clockSerial_ || unplayed) {
+    // A computer already searching was told the clocks it had: it searches again on these.
+    ChessBrd1->StopThinking();
     StartClocks();
-  else
+    ChessBrd1->StartThinking();
+  } else {
     SetStatus(tr("O relógio vale a partir do próximo jogo."));
+  }
 }
 
 Milliseconds TfrmPrin::ClockLeft(bool white) const { return clock_->Left(white); }
@@ -140,16 +152,27 @@ void TfrmPrin::ClockAfterMove() {
   }
   clock_->Switch();
   clockHistory_.push_back(clock_->State());
+  clocksStarted_ = true;
   RunClocks();
 }
 
+// The board's own game-over mark lasts until the next move, over a new game or one opened: the
+// end is judged afresh from the game itself.
+gameend::GameEnd TfrmPrin::GameEnding() const {
+  return ending_.Over() ? ending_ : gameend::AtHistoryEnd(*ChessBrd1);
+}
+
+bool TfrmPrin::GameGoesOn() const { return !GameEnding().Over(); }
+
 void TfrmPrin::RunClocks() {
-  const bool goesOn = ending_ == Ending::None && !ChessBrd1->GameOver();
-  if (!gameControl_.None() && goesOn && !Pausar1->isChecked())
+  const bool goesOn = GameGoesOn();
+  if (!gameControl_.None() && goesOn && clocksStarted_ && !Pausar1->isChecked())
     clock_->Run(ChessBrd1->HistoryEndWhite());
   else
     clock_->Pause();
-  DesfazerLance1->setEnabled(ending_ != Ending::Flag && ending_ != Ending::Resigned);
+  using gameend::Termination;
+  DesfazerLance1->setEnabled(ending_.How != Termination::TimeForfeit &&
+                             ending_.How != Termination::Resignation);
   for (QAction* ending : {Abandonar1, ProporEmpate1, Pausar1}) ending->setEnabled(goesOn);
   ShowClocks();
 }
@@ -192,44 +215,57 @@ void TfrmPrin::FlagFall(bool white) {
   const rules::Setup end = pgn::SetupAfter(game, game.Moves.size());
   // The side out of time loses, unless nothing could ever mate it.
   if (!rules::CanStillMate(end.Position.Board, !white))
-    EndGame(Ending::Flag, "1/2-1/2", tr("Tempo esgotado! Jogo empatado! - Tempo: %1 hs"), kDrawSound);
+    EndGame(gameend::Termination::TimeForfeit, "1/2-1/2", tr("Tempo esgotado! Jogo empatado! - Tempo: %1 hs"),
+            kDrawSound);
   else if (white)
-    EndGame(Ending::Flag, "0-1", tr("Tempo esgotado! Vitória das Pretas! - Tempo: %1 hs"), kLossSound);
+    EndGame(gameend::Termination::TimeForfeit, "0-1",
+            tr("Tempo esgotado! Vitória das Pretas! - Tempo: %1 hs"), kLossSound);
   else
-    EndGame(Ending::Flag, "1-0", tr("Tempo esgotado! Vitória das Brancas! - Tempo: %1 hs"), kLossSound);
+    EndGame(gameend::Termination::TimeForfeit, "1-0",
+            tr("Tempo esgotado! Vitória das Brancas! - Tempo: %1 hs"), kLossSound);
 }
 
-void TfrmPrin::EndGame(Ending ending, const char* result, const QString& status, const QString& sound) {
-  ending_ = ending;
-  endResult_ = result;
+void TfrmPrin::EndGame(gameend::Termination how, const char* result, const QString& status,
+                       const QString& sound) {
+  ending_ = {how, result};
   ChessBrd1->SetHeld(true);  // the computer stops, and no move is taken any more
   services_.Sound->Play(sound);
   SetStatus(status.arg(MeasureGame()));
   RunClocks();
+  RefreshMoveList();
+  AnnounceEnd();
+}
+
+void TfrmPrin::SetPaused(bool paused) {
+  Pausar1->setChecked(paused);
+  ChessBrd1->SetHeld(paused);
+  RunClocks();
 }
 
 void TfrmPrin::Pausar1Click() {
-  if (ending_ != Ending::None) return;
-  Pausar1->setChecked(!Pausar1->isChecked());
-  ChessBrd1->SetHeld(Pausar1->isChecked());
-  RunClocks();
+  if (!GameGoesOn()) return;
+  SetPaused(!Pausar1->isChecked());
   SetStatus(Pausar1->isChecked() ? tr("Jogo pausado!") : tr("Jogo em andamento!"));
 }
 
 void TfrmPrin::Abandonar1Click() {
-  if (ending_ != Ending::None || ChessBrd1->GameOver()) return;
+  if (!GameGoesOn()) return;
   // The human to move resigns; while the computer thinks, the human playing it.
   bool white = ChessBrd1->HistoryEndWhite();
   if (white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack()) white = !white;
   if (white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack()) return;
+  // The game goes on while the question is asked: it may have ended meanwhile.
+  if (QMessageBox::question(this, tr("Abandonar"), tr("Abandonar a partida?")) != QMessageBox::Yes ||
+      !GameGoesOn())
+    return;
   if (white)
-    EndGame(Ending::Resigned, "0-1", tr("As Brancas abandonam! - Tempo: %1 hs"), kLossSound);
+    EndGame(gameend::Termination::Resignation, "0-1", tr("As Brancas abandonam! - Tempo: %1 hs"), kLossSound);
   else
-    EndGame(Ending::Resigned, "1-0", tr("As Pretas abandonam! - Tempo: %1 hs"), kLossSound);
+    EndGame(gameend::Termination::Resignation, "1-0", tr("As Pretas abandonam! - Tempo: %1 hs"), kLossSound);
 }
 
 void TfrmPrin::ProporEmpate1Click() {
-  if (ending_ != Ending::None || ChessBrd1->GameOver()) return;
+  if (!GameGoesOn()) return;
   const bool computerWhite = ChessBrd1->ComputerPlaysWhite();
   const bool computerBlack = ChessBrd1->ComputerPlaysBlack();
   if (computerWhite && computerBlack) return;
@@ -243,9 +279,10 @@ void TfrmPrin::ProporEmpate1Click() {
                                  ? tr("As Brancas propõem empate. As Pretas aceitam?")
                                  : tr("As Pretas propõem empate. As Brancas aceitam?");
     accepted = QMessageBox::question(this, tr("Propor Empate"), question) == QMessageBox::Yes;
+    if (!GameGoesOn()) return;  // it ended while the question was asked
   }
   if (accepted)
-    EndGame(Ending::DrawAgreed, "1/2-1/2", tr("Empate aceito! - Tempo: %1 hs"), kDrawSound);
+    EndGame(gameend::Termination::DrawAgreed, "1/2-1/2", tr("Empate aceito! - Tempo: %1 hs"), kDrawSound);
   else
     SetStatus(tr("Empate recusado!"));
 }
@@ -253,7 +290,7 @@ void TfrmPrin::ProporEmpate1Click() {
 // Against the computer the human's last move goes with the computer's reply (or its search),
 // so the human is to move again; between humans one half-move goes.
 void TfrmPrin::DesfazerLance1Click() {
-  if (ending_ == Ending::Flag || ending_ == Ending::Resigned) return;
+  if (!DesfazerLance1->isEnabled()) return;  // after a flag's fall or a resignation
   ChessBrd1->StopThinking();
   const bool computerWhite = ChessBrd1->ComputerPlaysWhite();
   const bool computerBlack = ChessBrd1->ComputerPlaysBlack();
@@ -270,7 +307,8 @@ void TfrmPrin::DesfazerLance1Click() {
     clockHistory_.resize(
         std::max<std::size_t>(1, clockHistory_.size() - std::min(back, clockHistory_.size())));
     clock_->Restore(clockHistory_.back());
-    ending_ = Ending::None;
+    clocksStarted_ = clockHistory_.size() > clockStart_ + 1;
+    ending_ = {};
     ChessBrd1->SetHeld(Pausar1->isChecked());
     RefreshMoveList();
     RunClocks();
@@ -324,7 +362,8 @@ void TfrmPrin::AddClockTags(pgn::Game& game) const {
   const std::vector<std::optional<Milliseconds>> clocks = MoveClocks();
   for (std::size_t i = 0; i < clocks.size() && i < game.Moves.size(); ++i)
     if (clocks[i]) pgn::NotesFor(game, i).ClockMs = clocks[i]->count();
-  if (ending_ == Ending::None) return;
-  game.Result = endResult_;
-  pgn::SetTag(game.Tags, "Termination", ending_ == Ending::Flag ? "time forfeit" : "normal");
+  if (!ending_.Over()) return;
+  game.Result = ending_.Result;
+  pgn::SetTag(game.Tags, "Termination",
+              ending_.How == gameend::Termination::TimeForfeit ? "time forfeit" : "normal");
 }

@@ -1,8 +1,10 @@
 // Game commands (new game, back, forward, stop, think, a click on the move list) and the
 // window's answers to the board's events: the move list, the status line, the sounds and
 // the game's clock.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,24 @@
 #include "TimeStamps.h"
 #include "WavePlayer.h"
 
+namespace {
+
+/// Half-moves from the game's first point to a point (a game begun by black counts white's
+/// half of its first move).
+int HalfMoves(int moveNumber, bool whiteToMove) { return (moveNumber - 1) * 2 + (whiteToMove ? 0 : 1); }
+
+}  // namespace
+
 // ---- Shared steps ------------------------------------------------------------------------------
 
 // A line the user chose earlier is no longer the choice once the game has moved on: its
-// selection goes, quietly, as the list follows the board.
+// selection goes, quietly, as the list follows the board. A game that has ended has its result
+// under its moves.
 void TfrmPrin::RefreshMoveList() {
-  const std::vector<std::string> lines = MoveListLines();
+  // A game begun meanwhile gets its clocks first, and the end of the one before goes.
+  if (ChessBrd1->GameSerial() != clockSerial_) StartClocks();
+  std::vector<std::string> lines = MoveListLines();
+  if (const gameend::GameEnd end = GameEnding(); end.Over()) lines.push_back(ResultLine(end).toStdString());
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clearSelection();
@@ -29,9 +43,7 @@ void TfrmPrin::RefreshMoveList() {
 }
 
 // The half-moves played up to the board's position: the inverse of a click's choice below.
-int TfrmPrin::ShownHalfMove() const {
-  return (ChessBrd1->CurrentMove() - 1) * 2 + (ChessBrd1->WhiteToMove() ? 0 : 1);
-}
+int TfrmPrin::ShownHalfMove() const { return HalfMoves(ChessBrd1->CurrentMove(), ChessBrd1->WhiteToMove()); }
 
 // The line after which the board stands.
 void TfrmPrin::MarkCurrentMove() {
@@ -42,7 +54,46 @@ void TfrmPrin::MarkCurrentMove() {
   if (AnalisePartida1 != nullptr) AnalisePartida1->FollowBoard();
 }
 
-void TfrmPrin::SetStatus(const QString& text) { Panel1->SetCaption(text); }
+void TfrmPrin::SetStatus(const QString& text) {
+  // The announcement of a game's end lasts until the status changes.
+  if (!Panel1->accessibleName().isEmpty()) Panel1->setAccessibleName(QString());
+  Panel1->SetCaption(text);
+}
+
+void TfrmPrin::RefuseMove() {
+  SetStatus(Pausar1->isChecked() ? tr("Jogo pausado — Jogo → Continuar") : tr("Lance ilegal!"));
+}
+
+QString TfrmPrin::ResultLine(const gameend::GameEnd& end) const {
+  using gameend::Termination;
+  static const std::pair<Termination, const char*> kWords[] = {
+      {Termination::Checkmate, QT_TR_NOOP("xeque-mate")},
+      {Termination::Stalemate, QT_TR_NOOP("afogamento")},
+      {Termination::NoMatingMaterial, QT_TR_NOOP("material insuficiente")},
+      {Termination::Repetition, QT_TR_NOOP("repetição tripla")},
+      {Termination::FiftyMoves, QT_TR_NOOP("regra dos 50 lances")},
+      {Termination::TimeForfeit, QT_TR_NOOP("tempo esgotado")},
+      {Termination::Resignation, QT_TR_NOOP("abandono")},
+      {Termination::DrawAgreed, QT_TR_NOOP("empate aceito")},
+  };
+  const auto* words = std::find_if(std::begin(kWords), std::end(kWords),
+                                   [&end](const auto& entry) { return entry.first == end.How; });
+  const QString sign = QString::fromStdString(gameend::ResultSign(end.Result));
+  if (words == std::end(kWords)) return sign;
+  return tr("%1 (%2)", "a game's result and how it ended").arg(sign, tr(words->second));
+}
+
+// The status line's name becomes the status and the result together, which a screen reader
+// reads out as it reads every change of the status (and reads again on the line until the status
+// changes); where Qt makes announcements (from 6.8) they are also announced.
+void TfrmPrin::AnnounceEnd() {
+  Panel1->setAccessibleName(QStringLiteral("%1 %2").arg(Panel1->Caption(), ResultLine(GameEnding())));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announcement(Panel1, Panel1->accessibleName());
+  announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+  QAccessible::updateAccessibility(&announcement);
+#endif
+}
 
 void TfrmPrin::StampStart() { Edit1->setText(timestamps::StampText(services_.Now())); }
 
@@ -93,7 +144,9 @@ void TfrmPrin::btPararClick() {
 
 void TfrmPrin::ParardePensar1Click() { btPararClick(); }
 
+// "Continuar" also ends a pause.
 void TfrmPrin::btPensarClick() {
+  if (Pausar1->isChecked()) SetPaused(false);
   ChessBrd1->StartThinking();
   SetStatus(tr("Jogo em andamento!"));
 }
@@ -104,7 +157,9 @@ void TfrmPrin::Continuar1Click() { btPensarClick(); }
 // to move when i + 1 is even. No selection is the position before the first move.
 void TfrmPrin::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-  const int halfMove = (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1;
+  // The result under the moves stands for the end of the game.
+  const int end = HalfMoves(ChessBrd1->HistoryEndMove(), ChessBrd1->HistoryEndWhite());
+  const int halfMove = std::min(end, (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1);
   // The line already shown asks for no step: the computer thinking there thinks on.
   if (halfMove == ShownHalfMove()) return;
   ChessBrd1->GotoMove(halfMove / 2 + 1, halfMove % 2 == 0);
@@ -139,6 +194,8 @@ void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
   services_.Sound->Play(QStringLiteral("mate.wav"));
   SetStatus(tr("Xeque Mate! Tempo: %1 hs").arg(MeasureGame()));
   RunClocks();  // the game is over: the clocks stop
+  RefreshMoveList();
+  AnnounceEnd();
 }
 
 void TfrmPrin::ChessBrd1Draw(TObject*) {
@@ -147,6 +204,8 @@ void TfrmPrin::ChessBrd1Draw(TObject*) {
   SetStatus(ChessBrd1->IsFiftyMoveDraw() ? tr("Empate pela regra dos 50 lances! - Tempo: %1 hs").arg(time)
                                          : tr("Jogo empatado! - Tempo: %1 hs").arg(time));
   RunClocks();
+  RefreshMoveList();
+  AnnounceEnd();
 }
 
-void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { SetStatus(tr("Lance ilegal!")); }
+void TfrmPrin::ChessBrd1IllegalMove(TObject*, Square) { RefuseMove(); }

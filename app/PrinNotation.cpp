@@ -138,10 +138,10 @@ bool TfrmPrin::PlayTypedMove(const QString& text) {
     return false;
   }
   // Only a legal move on a human's turn changes the game; it goes the way a dropped piece goes.
-  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() ||
-      ChessBrd1->GameOver() || ChessBrd1->Held() ||
+  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() || !GameGoesOn() ||
+      ChessBrd1->Held() ||
       !ChessBrd1->PlayerMove(reading.Move.From, reading.Move.To, reading.Move.Promotion)) {
-    SetStatus(tr("Lance ilegal!"));
+    RefuseMove();
     return false;
   }
   return true;

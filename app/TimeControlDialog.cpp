@@ -64,25 +64,35 @@ TTimeControlDialog::TTimeControlDialog(const TimeControl& current, QWidget* pare
   layout->addLayout(form);
   layout->addWidget(buttons);
 
-  // A control of one period shows in the fields; a preset's also in the list.
+  // A preset shows in the list and its first period in the fields; a control of the player's
+  // own in the fields.
   int row = OwnRow();
   for (int i = 0; i < OwnRow(); ++i)
     if (::Presets()[static_cast<std::size_t>(i)].control == current) row = i;
-  const chessclock::Period shown =
-      current.Periods.size() == 1 ? current.Periods.front() : chessclock::Period{0, 5min, 0s};
-  const long long base = std::chrono::duration_cast<std::chrono::seconds>(shown.Base).count();
-  Minutes->setValue(static_cast<int>(base / 60));
-  Seconds->setValue(static_cast<int>(base % 60));
-  Increment->setValue(
-      static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(shown.Increment).count()));
-  Moves->setValue(shown.Moves);
+  ShowPeriod(current.Periods.size() == 1 ? current.Periods.front() : chessclock::Period{0, 5min, 0s});
   Presets->setCurrentIndex(row);
   ShowPreset();
   connect(Presets, &QComboBox::currentIndexChanged, this, &TTimeControlDialog::ShowPreset);
 }
 
+void TTimeControlDialog::ShowPeriod(const chessclock::Period& period) {
+  const long long base = std::chrono::duration_cast<std::chrono::seconds>(period.Base).count();
+  Minutes->setValue(static_cast<int>(base / 60));
+  Seconds->setValue(static_cast<int>(base % 60));
+  Increment->setValue(
+      static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(period.Increment).count()));
+  Moves->setValue(period.Moves);
+}
+
+// The fields of a preset are greyed and show its own values ("Nenhum": no time at all); the
+// player's own control starts from the values last shown.
 void TTimeControlDialog::ShowPreset() {
-  const bool own = Presets->currentIndex() == OwnRow();
+  const int row = Presets->currentIndex();
+  const bool own = row == OwnRow();
+  if (row >= 0 && !own) {
+    const TimeControl& control = ::Presets()[static_cast<std::size_t>(row)].control;
+    ShowPeriod(control.None() ? chessclock::Period{} : control.Periods.front());
+  }
   for (QSpinBox* field : {Minutes, Seconds, Increment, Moves}) field->setEnabled(own);
 }
 

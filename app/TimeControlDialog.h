@@ -30,4 +30,5 @@ class TTimeControlDialog : public QDialog {
 
  private:
   void ShowPreset();
+  void ShowPeriod(const chessclock::Period& period);
 };

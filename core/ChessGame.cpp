@@ -68,6 +68,7 @@ int TChessGame::PieceColor(Square s) const {
 
 void TChessGame::NewGame() {
   ResetGame();
+  PositionShown();
   Paint();
 }
 

@@ -145,9 +145,9 @@ class TChessGame {
   /// Called by MakeMove after the source square was cleared and before the board array
   /// changes: the control slides the piece unless the move was just dropped by the user.
   virtual void SlideMovingPiece(Square /*from*/, Square /*to*/) {}
-  /// Called once a move (before MakeMove fires OnPaint), a step through the history or a
-  /// change of the side to move is on the board: the control brings up to date what it
-  /// shows beside the pieces.
+  /// Called once a move (before MakeMove fires OnPaint), a step through the history, a change
+  /// of the side to move, a new game or a loaded one is on the board: the control brings up to
+  /// date what it shows beside the pieces.
   virtual void PositionShown() {}
 
   TObject* Sender() const { return FSender; }

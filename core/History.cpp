@@ -191,6 +191,7 @@ bool TChessGame::LoadGame(const rules::Position& start, const std::vector<rules:
   ++FGameSerial;
   FHistoryEndMove = FCurrentMove;
   FHistoryEndWhite = FWhiteToMove;
+  PositionShown();
   Paint();
   return true;
 }

@@ -1054,6 +1054,55 @@
         <source>Variante: Esc volta ao jogo</source>
         <translation>Variation: Esc returns to the game</translation>
     </message>
+    <message>
+        <source>Abandonar</source>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>Abandonar a partida?</source>
+        <translation>Resign the game?</translation>
+    </message>
+    <message>
+        <source>Jogo pausado — Jogo → Continuar</source>
+        <translation>Game paused — Game → Continue</translation>
+    </message>
+    <message>
+        <source>xeque-mate</source>
+        <translation>checkmate</translation>
+    </message>
+    <message>
+        <source>afogamento</source>
+        <translation>stalemate</translation>
+    </message>
+    <message>
+        <source>material insuficiente</source>
+        <translation>insufficient material</translation>
+    </message>
+    <message>
+        <source>repetição tripla</source>
+        <translation>threefold repetition</translation>
+    </message>
+    <message>
+        <source>regra dos 50 lances</source>
+        <translation>fifty-move rule</translation>
+    </message>
+    <message>
+        <source>tempo esgotado</source>
+        <translation>time forfeit</translation>
+    </message>
+    <message>
+        <source>abandono</source>
+        <translation>resignation</translation>
+    </message>
+    <message>
+        <source>empate aceito</source>
+        <translation>draw agreed</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a game&apos;s result and how it ended</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

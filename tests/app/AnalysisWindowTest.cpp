@@ -132,6 +132,53 @@ TEST_F(Analysis, TheHintShowsAndSaysTheBestMoveWhenAHumanCanMove) {
   EXPECT_EQ(Status().toStdString(), "A dica é para a vez de um jogador humano.");
 }
 
+// A position the rules have ended is not searched: the panel shows its result, and the arrow of
+// the position before goes.
+struct EndedRow {
+  const char* name;
+  const char* pasted;
+  const char* score;   // the panel's, and the bar's
+  const char* ending;  // the panel's figures
+  double whiteShare;
+  bool played;  // moves lead to it: the one before is analysed again
+};
+
+void PrintTo(const EndedRow& row, std::ostream* out) { *out << row.name; }
+
+class EndedPosition : public Analysis, public ::testing::WithParamInterface<EndedRow> {};
+
+TEST_P(EndedPosition, ShowsItsResultWithNoAnalystAtWork) {
+  const EndedRow& row = GetParam();
+  TwoPlayers();
+  Window->MostrarAnalise1->trigger();
+  ASSERT_TRUE(Eventually([&] { return Analysed(); }));
+
+  PastePosition(row.pasted);
+
+  ASSERT_EQ(Errors.Shown, QStringList());
+  EXPECT_FALSE(Window->Analysing());
+  EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
+  EXPECT_EQ(Text("Avaliação"), QString::fromUtf8(row.score));
+  EXPECT_EQ(Text("Profundidade e velocidade"), QString::fromUtf8(row.ending));
+  EXPECT_EQ(Text("Linha 1"), QString());
+  EXPECT_DOUBLE_EQ(Window->Avaliacao1->WhiteShare(), row.whiteShare);
+  // A position before the end is analysed again.
+  if (!row.played) return;
+  Window->btVoltarClick();
+  EXPECT_TRUE(Window->Analysing());
+  ASSERT_TRUE(Eventually([&] { return Analysed(); }));
+}
+
+const EndedRow kEnded[] = {
+    {"Mate", "1. f3 e5 2. g4 Qh4# 0-1", "0-1", "0-1 (xeque-mate)", 0.0, true},
+    {"Stalemate", "7k/5K2/6Q1/8/8/8/8/8 b - - 0 1", "½-½", "½-½ (afogamento)", 0.5, false},
+    {"BareKings", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "½-½", "½-½ (material insuficiente)", 0.5, false},
+    {"ThirdRepetition", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 *", "½-½", "½-½ (repetição tripla)", 0.5,
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Analysis, EndedPosition, ::testing::ValuesIn(kEnded), RowName{});
+
 class KeptAnalysis : public KeptSettingsTest {};
 
 TEST_F(KeptAnalysis, ThePanelAndItsLinesAreKept) {

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "SpeedButton.h"
+#include "WindowSteps.h"
 
 namespace {
 
@@ -37,10 +38,12 @@ TEST_F(AppTest, AQuietMoveAtHalfMoveClockNinetyNineDrawsByTheFiftyMoveRule) {
   EXPECT_EQ(Sounds.Played, QStringList{QStringLiteral("Empate.wav")});
   EXPECT_TRUE(Board->GameOver());
   EXPECT_FALSE(Board->HasLegalMove()) << "the computer could move on";
-  EXPECT_EQ(MoveList().size(), 1);
+  EXPECT_EQ(MoveList().size(), 2);
+  EXPECT_EQ(MoveList().last(), QStringLiteral("½-½ (regra dos 50 lances)"));
 }
 
-// One move from a set-up position, and what the user sees and hears after it.
+// One move from a set-up position, and what the user sees and hears after it: a move that ends
+// the game has the result under it, and a screen reader is told the result with the status.
 struct MoveRow {
   const char* name;
   const char* position;
@@ -49,6 +52,8 @@ struct MoveRow {
   int secondsPlayed;  // on the game's clock before the move
   const char* status;
   QStringList sounds;
+  const char* lastLine;  // of the move list
+  const char* said;      // of the status line; nullptr: the status
 };
 
 void PrintTo(const MoveRow& row, std::ostream* out) { *out << row.name; }
@@ -67,11 +72,14 @@ TEST_P(MoveFeedback, EndsWithTheLastEventsStatusAndSound) {
   EXPECT_EQ(Board->PieceAt(row.from), ' ');
   EXPECT_EQ(Status(), QString::fromUtf8(row.status));
   EXPECT_EQ(Sounds.Played, row.sounds);
+  EXPECT_EQ(MoveList().last(), QString::fromUtf8(row.lastLine));
+  EXPECT_EQ(ReadOut(Window->Panel1), QString::fromUtf8(row.said != nullptr ? row.said : row.status));
 }
 
 // clang-format off
 const MoveRow kMoves[] = {
-    {"QuietMove", kInitialPosition, true, Square::E2, Square::E4, 0, "Jogo em andamento!", {}},
+    {"QuietMove", kInitialPosition, true, Square::E2, Square::E4, 0, "Jogo em andamento!", {}, "1. E2-E4",
+     nullptr},
     {"Capture",
      "    k   "
      "        "
@@ -80,7 +88,7 @@ const MoveRow kMoves[] = {
      "        "
      "        "
      "        "
-     "R      K", true, Square::A1, Square::A5, 0, "Peça capturada!", {"Captura.wav"}},
+     "R      K", true, Square::A1, Square::A5, 0, "Peça capturada!", {"Captura.wav"}, "1. A1-A5", nullptr},
     {"CaptureGivingCheck",
      "    k   "
      "        "
@@ -89,7 +97,8 @@ const MoveRow kMoves[] = {
      "        "
      "        "
      "        "
-     "    R  K", true, Square::E1, Square::E5, 0, "Xeque!", {"Captura.wav", "Cheque.wav"}},
+     "    R  K", true, Square::E1, Square::E5, 0, "Xeque!", {"Captura.wav", "Cheque.wav"}, "1. E1-E5",
+     nullptr},
     {"Promotion",
      "        "
      "P       "
@@ -98,7 +107,7 @@ const MoveRow kMoves[] = {
      "        "
      "        "
      "        "
-     "       K", true, Square::A7, Square::A8, 0, "Peão Promovido!", {"Bell.wav"}},
+     "       K", true, Square::A7, Square::A8, 0, "Peão Promovido!", {"Bell.wav"}, "1. A7-A8", nullptr},
     {"MateAfterFiveMinutes",
      "rnbqkbnr"
      "pppp ppp"
@@ -108,7 +117,7 @@ const MoveRow kMoves[] = {
      "     P  "
      "PPPPP  P"
      "RNBQKBNR", false, Square::D8, Square::H4, 5 * 60 + 23, "Xeque Mate! Tempo: 00:05:23 hs",
-     {"Cheque.wav", "mate.wav"}},
+     {"Cheque.wav", "mate.wav"}, "0-1 (xeque-mate)", "Xeque Mate! Tempo: 00:05:23 hs 0-1 (xeque-mate)"},
     {"MateAfterADayAndAnHour",
      "rnbqkbnr"
      "pppp ppp"
@@ -118,7 +127,7 @@ const MoveRow kMoves[] = {
      "     P  "
      "PPPPP  P"
      "RNBQKBNR", false, Square::D8, Square::H4, 25 * 3600, "Xeque Mate! Tempo: 01:00:00 hs",
-     {"Cheque.wav", "mate.wav"}},
+     {"Cheque.wav", "mate.wav"}, "0-1 (xeque-mate)", "Xeque Mate! Tempo: 01:00:00 hs 0-1 (xeque-mate)"},
     {"StaleMate",
      "       k"
      "     K  "
@@ -127,7 +136,8 @@ const MoveRow kMoves[] = {
      "        "
      "        "
      "        "
-     "        ", true, Square::G5, Square::G6, 42, "Jogo empatado! - Tempo: 00:00:42 hs", {"Empate.wav"}},
+     "        ", true, Square::G5, Square::G6, 42, "Jogo empatado! - Tempo: 00:00:42 hs", {"Empate.wav"},
+     "½-½ (afogamento)", "Jogo empatado! - Tempo: 00:00:42 hs ½-½ (afogamento)"},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Game, MoveFeedback, ::testing::ValuesIn(kMoves), RowName());

@@ -102,7 +102,7 @@ TEST_F(PgnWindowTest, TheComputerMovesAfterOpeningOnlyWhenItIsItsTurn) {
   // Mated: nothing to play.
   Open(WriteFile(QStringLiteral("mate.pgn"), "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return Board->ThreadParked(); }, kWaitMs));
-  EXPECT_EQ(MoveList().size(), 7);
+  EXPECT_EQ(MoveList().size(), 8);  // the seven moves and the result
   EXPECT_FALSE(Board->WhiteToMove());
   EXPECT_EQ(Errors.Shown, QStringList());
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "AppTestSupport.h"
+#include "WindowSteps.h"
 
 namespace {
 
@@ -97,6 +98,32 @@ TEST_F(PlayingAids, TheSelectionEndsOnItsSquareEscapeAStepAndANewGame) {
   EXPECT_EQ(Board->Selection(), Square::None);
 }
 
+// The hint's arrow and tint, and the best move's arrow, belong to the position they were shown
+// on: every way of bringing another to the board takes them away.
+class MarksOfAnotherPosition : public PlayingAids, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MarksOfAnotherPosition, GoWhenThePositionShownChanges) {
+  TwoPlayers();
+  Drag(Square::E2, Square::E4);
+  const QImage unmarked = SquarePixels(Square::G8);
+  Board->ShowArrow(TChessBrd::ArrowKind::Hint, Square::G8, Square::F6);
+  Board->ShowArrow(TChessBrd::ArrowKind::BestMove, Square::E7, Square::E5);
+  ASSERT_NE(SquarePixels(Square::G8), unmarked) << "the hint tints its piece's square";
+
+  ASSERT_TRUE(BringAnotherPosition(*Window, GetParam()));
+
+  EXPECT_EQ(Board->Position(), kInitialPosition);
+  for (const auto kind : {TChessBrd::ArrowKind::Hint, TChessBrd::ArrowKind::BestMove}) {
+    EXPECT_EQ(Board->ArrowFrom(kind), Square::None);
+    EXPECT_EQ(Board->ArrowTo(kind), Square::None);
+  }
+  EXPECT_EQ(SquarePixels(Square::G8), unmarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayingAids, MarksOfAnotherPosition,
+                         ::testing::Values("Step", "TakeBack", "NewGame", "PastedPosition", "EditedPosition"),
+                         [](const auto& row) { return std::string(row.param); });
+
 TEST_F(PlayingAids, TheChooserMakesThePiecePicked) {
   TwoPlayers();
   SetUpPosition(kPawnOnA7, true);
@@ -160,7 +187,7 @@ TEST_F(PlayingAids, TheComputerPromotesToThePieceItChoseAndMatesWithAKnight) {
   Window->Computador1->trigger();  // white's turn: the computer searches at once
 
   ASSERT_TRUE(QTest::qWaitFor([this] { return !MoveList().isEmpty(); }, kReplyTimeoutMs));
-  EXPECT_EQ(MoveList(), QStringList{"1. F7-F8"});
+  EXPECT_EQ(MoveList(), QStringList({"1. F7-F8", "1-0 (xeque-mate)"}));
   EXPECT_EQ(Board->PieceAt(Square::F8), 'N');
   EXPECT_TRUE(Status().startsWith("Xeque Mate!")) << Status().toStdString();
   EXPECT_EQ(Sounds.Played, QStringList({"Bell.wav", "Cheque.wav", "mate.wav"}));

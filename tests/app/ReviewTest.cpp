@@ -110,7 +110,7 @@ TEST_F(Review, AGameAgainstTheComputerStaysWhereItIsThroughAMenu) {
 TEST_F(Review, AFinishedGameStaysFinishedWhileTheComputerSideIsReviewed) {
   PlayFoolsMate();
   const QStringList mate = MoveList();
-  ASSERT_EQ(mate.size(), 4);
+  ASSERT_EQ(mate.size(), 5);  // the four moves and the result
   ASSERT_TRUE(Status().startsWith("Xeque Mate!")) << Status().toStdString();
   Window->Computador1->trigger();  // "Peças Brancas → Computador": white, the mated side
 
