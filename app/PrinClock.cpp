@@ -19,6 +19,7 @@
 #include "Prin.h"
 #include "RecordedGame.h"
 #include "TimeControlDialog.h"
+#include "Types.h"
 #include "WavePlayer.h"
 
 namespace {
@@ -34,7 +35,6 @@ const QString kDrawSound = QStringLiteral("Empate.wav");
 constexpr int kEqualMargin = 25;
 constexpr int kQuietMoves = 30;
 constexpr int kLosing = -150;
-constexpr int kMateScore = 100000;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void TfrmPrin::createClockItems() {
   // The computer's view of the game, for a draw it is offered.
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (report.Type != ThinkingReport::Kind::Iteration || report.Line != 1) return;
-    computerScore_ = report.Mate ? (report.Score > 0 ? kMateScore : -kMateScore) : report.Score;
+    computerScore_ = report.Mate ? (report.Score > 0 ? engine::kMateScore : -engine::kMateScore) : report.Score;
   });
   ChessBrd1->ClockReader = [this]() -> std::optional<ClockReading> {
     if (ChessBrd1->GameSerial() != clockSerial_) StartClocks();

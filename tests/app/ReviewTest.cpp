@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kReplyTimeoutMs = 60000;  // a bound for a broken build, not a speed demand
-constexpr int kSettleMs = 300;          // time given to a computer that should not move
 
 inline constexpr const char* kAfterF3E5 =
     "rnbqkbnr"
@@ -100,7 +99,7 @@ TEST_F(Review, AGameAgainstTheComputerStaysWhereItIsThroughAMenu) {
 
   OpenAndCloseWithTheMouse(Window->Nvel1);
   ActivateAnotherWindowAndReturn();
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Board->ThreadParked(); }, kReplyTimeoutMs));
 
   EXPECT_EQ(Board->Position(), position);
   EXPECT_TRUE(Board->WhiteToMove());
@@ -116,7 +115,7 @@ TEST_F(Review, AFinishedGameStaysFinishedWhileTheComputerSideIsReviewed) {
 
   QTest::keyClick(Window.get(), Qt::Key_F11);
   QTest::keyClick(Window.get(), Qt::Key_F11);
-  QTest::qWait(kSettleMs);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Board->ThreadParked(); }, kReplyTimeoutMs));
 
   EXPECT_EQ(MoveList(), mate);
   EXPECT_EQ(Board->Position(), kAfterF3E5);
