@@ -36,13 +36,15 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " level TEXT NOT NULL, rating INTEGER NOT NULL, accuracy REAL,"
         " marks INTEGER NOT NULL,"  // the review's marks, ten bits a count
         " plies INTEGER NOT NULL,"
-        " start TEXT,"           // FEN; NULL from the initial position
-        " moves BLOB NOT NULL,"  // two bytes a move
-        " tags TEXT,"            // the tags without a column of their own
-        " notes BLOB,"           // the written game, compressed, when it has notes
-        " session TEXT,"         // while the game is in progress: the session keeping it
+        " session TEXT,"  // while the game is in progress: the session keeping it
         " saved INTEGER NOT NULL,"
         " deleted INTEGER)",  // when deleted, until the deletion is made final
+        "CREATE TABLE game_moves ("
+        " game INTEGER PRIMARY KEY,"  // the id in games
+        " start TEXT,"                // FEN; NULL from the initial position
+        " moves BLOB NOT NULL,"       // two bytes a move
+        " tags TEXT,"                 // the tags without a column of their own
+        " notes BLOB)",               // the written game, compressed, when it has notes
         "CREATE INDEX games_in_progress ON games(session) WHERE session IS NOT NULL",
         "CREATE INDEX games_deleted ON games(deleted) WHERE deleted IS NOT NULL",
         // The position index: blocks of entries sorted by key and game, each row under the
@@ -85,11 +87,15 @@ TGameLibrary::TGameLibrary(const QString& path, std::shared_ptr<const openings::
 TGameLibrary::~TGameLibrary() {
   if (!deleted_.empty() && Writable()) {
     sql::WriteTransaction transaction(db_);
-    QSqlQuery purge(db_);
+    QSqlQuery purge(db_), purgeMoves(db_);
     purge.prepare(QStringLiteral("DELETE FROM games WHERE id = ? AND deleted IS NOT NULL"));
+    purgeMoves.prepare(QStringLiteral("DELETE FROM game_moves WHERE game = ?"));
     for (const GameId id : deleted_) {
       purge.bindValue(0, id);
-      purge.exec();
+      if (purge.exec() && purge.numRowsAffected() > 0) {
+        purgeMoves.bindValue(0, id);
+        purgeMoves.exec();
+      }
     }
     transaction.Commit();
   }
@@ -187,15 +193,30 @@ OpenReport TGameLibrary::Open(const QString& path) {
     if (!Exec(QString::fromLatin1(pragma))) return {OpenOutcome::Failed, {}, lastError_};
   if (!Migrate()) return {OpenOutcome::Failed, {}, lastError_};
 
-  QSqlQuery stale(db_);
-  stale.prepare(QStringLiteral("DELETE FROM games WHERE deleted IS NOT NULL AND deleted < ?"));
-  stale.bindValue(0, Now() - kStaleDeletionMs);
-  stale.exec();
+  PurgeStaleDeletions();
 
   report.Outcome = !report.MovedTo.isEmpty() ? OpenOutcome::MovedAside
                    : existed                 ? OpenOutcome::Opened
                                              : OpenOutcome::Created;
   return report;
+}
+
+void TGameLibrary::PurgeStaleDeletions() {
+  const qint64 before = Now() - kStaleDeletionMs;
+  QSqlQuery query(db_);
+  query.prepare(QStringLiteral("SELECT 1 FROM games WHERE deleted IS NOT NULL AND deleted < ? LIMIT 1"));
+  query.bindValue(0, before);
+  if (!query.exec() || !query.next()) return;
+  sql::WriteTransaction transaction(db_);
+  for (const QString& stale :
+       {QStringLiteral("DELETE FROM game_moves WHERE game IN"
+                       " (SELECT id FROM games WHERE deleted IS NOT NULL AND deleted < ?)"),
+        QStringLiteral("DELETE FROM games WHERE deleted IS NOT NULL AND deleted < ?")}) {
+    query.prepare(stale);
+    query.bindValue(0, before);
+    if (!query.exec()) return;
+  }
+  transaction.Commit();
 }
 
 bool TGameLibrary::Migrate() {
@@ -240,16 +261,14 @@ std::optional<GameId> TGameLibrary::Store(const QString& session, const pgn::Gam
   }
   QSqlQuery write(db_);
   if (id) {
-    const QStringList columns = QString::fromLatin1(sql::kRecordColumns).split(QStringLiteral(", "));
+    const QStringList columns = QString::fromLatin1(sql::kListColumns).split(QStringLiteral(", "));
     write.prepare(
         QStringLiteral("UPDATE games SET %1 = ? WHERE id = ?").arg(columns.join(QStringLiteral(" = ?, "))));
-    write.bindValue(sql::kRecordValues, *id);
+    write.bindValue(sql::kListValues, *id);
   } else {
-    write.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (?%2)")
-                      .arg(QString::fromLatin1(sql::kRecordColumns),
-                           QStringLiteral(", ?").repeated(sql::kRecordValues - 1)));
+    write.prepare(sql::InsertGame());
   }
-  sql::BindRecord(write, record, inProgress ? session : QString(), Now());
+  sql::BindList(write, record, inProgress ? session : QString(), Now());
   if (!write.exec()) {
     Fail(write.lastError().text());
     return std::nullopt;
@@ -257,6 +276,13 @@ std::optional<GameId> TGameLibrary::Store(const QString& session, const pgn::Gam
   if (!id) id = write.lastInsertId().toLongLong();
   if (*id > static_cast<GameId>(UINT32_MAX)) {
     Fail(QStringLiteral("game number %1 beyond the index").arg(*id));
+    return std::nullopt;
+  }
+  QSqlQuery moves(db_);
+  moves.prepare(QString::fromLatin1(sql::kWriteMoves));
+  sql::BindMoves(moves, record, *id);
+  if (!moves.exec()) {
+    Fail(moves.lastError().text());
     return std::nullopt;
   }
   if (!inProgress) {
@@ -286,9 +312,9 @@ std::optional<GameId> TGameLibrary::Finish(const QString& session, const pgn::Ga
 
 std::optional<pgn::Game> TGameLibrary::Game(GameId id) const {
   QSqlQuery query(db_);
-  query.prepare(
-      QStringLiteral("SELECT %1, start, moves, tags, notes FROM games WHERE id = ? AND deleted IS NULL")
-          .arg(QString::fromLatin1(sql::kSummaryColumns)));
+  query.prepare(QStringLiteral("SELECT %1, start, moves, tags, notes FROM games JOIN game_moves ON game = id"
+                               " WHERE id = ? AND deleted IS NULL")
+                    .arg(QString::fromLatin1(sql::kSummaryColumns)));
   query.bindValue(0, id);
   if (!query.exec() || !query.next()) return std::nullopt;
   return sql::GameOf(sql::SummaryAt(query), query.value(20).toByteArray(), query.value(21).toByteArray(),
@@ -307,7 +333,7 @@ std::optional<GameRow> TGameLibrary::Row(GameId id) const {
 std::optional<Unfinished> TGameLibrary::UnfinishedGame() const {
   QSqlQuery query(db_);
   if (!query.exec(QStringLiteral(
-                      "SELECT %1, start, moves, tags, notes, session FROM games"
+                      "SELECT %1, start, moves, tags, notes, session FROM games JOIN game_moves ON game = id"
                       " WHERE session IS NOT NULL AND deleted IS NULL ORDER BY saved DESC, id DESC LIMIT 1")
                       .arg(QString::fromLatin1(sql::kSummaryColumns))) ||
       !query.next())

@@ -215,12 +215,12 @@ class TGameLibrary {
   library::Statistics Statistics() const;
 
  private:
-  struct Prepared;
   OpenReport Open(const QString& path);
   bool Connect(const QString& path, bool readOnly);
   void Disconnect();
   QString MoveAside(const QString& path);
   bool Migrate();
+  void PurgeStaleDeletions();
 
   bool Fail(const QString& error) const;
   bool Exec(const QString& sql) const;

@@ -120,10 +120,9 @@ ImportReport TGameLibrary::Import(std::string_view text, const ImportProgress& p
   sql::WriteTransaction transaction(db_);
   if (!transaction.Begun()) return failed(transaction.Error());
 
-  QSqlQuery insert(db_);
-  insert.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (?%2)")
-                     .arg(QString::fromLatin1(sql::kRecordColumns),
-                          QStringLiteral(", ?").repeated(sql::kRecordValues - 1)));
+  QSqlQuery insert(db_), moves(db_);
+  insert.prepare(sql::InsertGame());
+  moves.prepare(QString::fromLatin1(sql::kWriteMoves));
   const qint64 saved = QDateTime::currentMSecsSinceEpoch();
   std::vector<IndexEntry> entries;
   {
@@ -136,9 +135,11 @@ ImportReport TGameLibrary::Import(std::string_view text, const ImportProgress& p
           report.Refused.push_back(std::move(game.Refused));
           continue;
         }
-        sql::BindRecord(insert, game.Record, {}, saved);
+        sql::BindList(insert, game.Record, {}, saved);
         if (!insert.exec()) return failed(insert.lastError().text());
         const GameId id = insert.lastInsertId().toLongLong();
+        sql::BindMoves(moves, game.Record, id);
+        if (!moves.exec()) return failed(moves.lastError().text());
         if (id > static_cast<GameId>(UINT32_MAX))
           return failed(QStringLiteral("game number %1 beyond the index").arg(id));
         for (IndexEntry& entry : game.Record.Entries) entry.Game = static_cast<std::uint32_t>(id);

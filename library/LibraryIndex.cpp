@@ -54,13 +54,10 @@ bool TGameLibrary::ChangeIndex(std::vector<IndexEntry> changes, bool adding) {
 
   const auto failed = [this](const QSqlQuery& query) { return Fail(query.lastError().text()); };
   const auto write = [&](std::span<const IndexEntry> entries) {
-    // A run of entries longer than a block can grow to is cut into blocks of kBlockEntries.
-    const std::size_t size = entries.size() <= 2 * kBlockEntries ? entries.size() : kBlockEntries;
-    for (std::size_t at = 0; at < entries.size(); at += size) {
-      const std::span<const IndexEntry> block = entries.subspan(at, std::min(size, entries.size() - at));
-      insert.bindValue(0, sql::Stored(block.front().Key));
-      insert.bindValue(1, block.front().Game);
-      insert.bindValue(2, QByteArray::fromStdString(EncodeBlock(block)));
+    for (const EncodedBlock& block : EncodeBlocks(entries)) {
+      insert.bindValue(0, sql::Stored(entries[block.First].Key));
+      insert.bindValue(1, entries[block.First].Game);
+      insert.bindValue(2, QByteArray::fromStdString(block.Blob));
       if (!insert.exec()) return failed(insert);
     }
     return true;
@@ -105,7 +102,8 @@ bool TGameLibrary::ChangeIndex(std::vector<IndexEntry> changes, bool adding) {
 bool TGameLibrary::IndexOfGames(const std::vector<GameId>& ids, std::vector<IndexEntry>& entries) const {
   QSqlQuery query(db_);
   query.prepare(QStringLiteral(
-      "SELECT start, moves, result, white_elo, black_elo FROM games WHERE id = ? AND session IS NULL"));
+      "SELECT start, moves, result, white_elo, black_elo FROM games JOIN game_moves ON game = id"
+      " WHERE id = ? AND session IS NULL"));
   for (const GameId id : ids) {
     query.bindValue(0, id);
     if (!query.exec()) return Fail(query.lastError().text());

@@ -122,10 +122,15 @@ std::vector<GameRow> TGameLibrary::Rows(const Filter& filter, const Order& order
   const QString direction = order.Descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %2 ORDER BY %3 %4, id %4 LIMIT ? OFFSET ?")
-                    .arg(QString::fromLatin1(sql::kSummaryColumns), Where(filter, values),
-                         QString::fromLatin1(kColumns[static_cast<std::size_t>(order.By) % kColumns.size()]),
-                         direction));
+  // The page is chosen by sorting the ids alone; only its rows are read whole.
+  const QString sorted =
+      QStringLiteral("ORDER BY %1 %2, id %2")
+          .arg(QString::fromLatin1(kColumns[static_cast<std::size_t>(order.By) % kColumns.size()]),
+               direction);
+  query.prepare(
+      QStringLiteral("SELECT %1 FROM games JOIN (SELECT id AS page FROM games WHERE %2 %3 LIMIT ? OFFSET ?)"
+                     " ON id = page %3")
+          .arg(QString::fromLatin1(sql::kSummaryColumns), Where(filter, values), sorted));
   values.insert(values.end(), {std::max(count, 0), std::max(offset, 0)});
   for (std::size_t i = 0; i < values.size(); ++i) query.bindValue(static_cast<int>(i), values[i]);
   if (!query.exec()) {

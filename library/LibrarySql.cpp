@@ -49,9 +49,14 @@ Record RecordOf(const pgn::Game& game, const GameFacts& facts, const openings::B
   return record;
 }
 
-void BindRecord(QSqlQuery& query, const Record& record, const QString& session, qint64 saved, int first) {
+QString InsertGame() {
+  return QStringLiteral("INSERT INTO games (%1) VALUES (?%2)")
+      .arg(QString::fromLatin1(kListColumns), QStringLiteral(", ?").repeated(kListValues - 1));
+}
+
+void BindList(QSqlQuery& query, const Record& record, const QString& session, qint64 saved) {
   const GameSummary& s = record.Summary;
-  const QVariant values[kRecordValues] = {
+  const QVariant values[kListValues] = {
       Text(s.Event),
       Text(s.Site),
       Text(s.Date),
@@ -71,14 +76,21 @@ void BindRecord(QSqlQuery& query, const Record& record, const QString& session, 
       s.Accuracy ? QVariant(*s.Accuracy) : QVariant(QMetaType::fromType<double>()),
       PackMarks(s.WhiteMarks, s.BlackMarks),
       s.Plies,
-      record.Start.empty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Text(record.Start)),
-      QVariant(QByteArray::fromStdString(record.Moves)),
-      record.Tags.empty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Text(record.Tags)),
-      record.Notes.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(record.Notes),
       session.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(session),
       saved,
   };
-  for (int i = 0; i < kRecordValues; ++i) query.bindValue(first + i, values[i]);
+  for (int i = 0; i < kListValues; ++i) query.bindValue(i, values[i]);
+}
+
+void BindMoves(QSqlQuery& query, const Record& record, qint64 id) {
+  query.bindValue(0, id);
+  query.bindValue(
+      1, record.Start.empty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Text(record.Start)));
+  query.bindValue(2, QByteArray::fromStdString(record.Moves));
+  query.bindValue(
+      3, record.Tags.empty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Text(record.Tags)));
+  query.bindValue(
+      4, record.Notes.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(record.Notes));
 }
 
 GameSummary SummaryAt(const QSqlQuery& query, int first) {

@@ -16,15 +16,22 @@
 
 namespace library::sql {
 
-/// The columns of a game's row written by BindRecord, in its order.
-inline constexpr const char* kRecordColumns =
+/// The columns of a game's row in the list, as BindList writes them.
+inline constexpr const char* kListColumns =
     "event, site, date, round, white, black, white_elo, black_elo, result, ending, eco, opening, family, "
-    "human, level, rating, accuracy, marks, plies, start, moves, tags, notes, session, saved";
-inline constexpr int kRecordValues = 25;
+    "human, level, rating, accuracy, marks, plies, session, saved";
+inline constexpr int kListValues = 21;
 /// The columns SummaryAt reads, from the game's id on.
 inline constexpr const char* kSummaryColumns =
     "id, event, site, date, round, white, black, white_elo, black_elo, result, ending, eco, opening, family, "
     "human, level, rating, accuracy, marks, plies";
+/// The game itself beside its row in the list, as BindMoves writes it: apart, so that reading
+/// the list reads none of it.
+inline constexpr const char* kWriteMoves =
+    "INSERT OR REPLACE INTO game_moves (game, start, moves, tags, notes) VALUES (?, ?, ?, ?, ?)";
+
+/// "INSERT INTO games (...) VALUES (...)" for BindList.
+QString InsertGame();
 
 /// A game made ready for its row: everything but its id, which its index entries get when the
 /// row is written.
@@ -39,8 +46,10 @@ struct Record {
 
 Record RecordOf(const pgn::Game& game, const GameFacts& facts, const openings::Book* book);
 
-/// Binds a record's values at positions first .. first + kRecordValues - 1.
-void BindRecord(QSqlQuery& query, const Record& record, const QString& session, qint64 saved, int first = 0);
+/// Binds a record's row in the list at positions 0 .. kListValues - 1.
+void BindList(QSqlQuery& query, const Record& record, const QString& session, qint64 saved);
+/// Binds the game itself for kWriteMoves.
+void BindMoves(QSqlQuery& query, const Record& record, qint64 id);
 
 /// The summary in a row of kSummaryColumns whose id is column `first`.
 GameSummary SummaryAt(const QSqlQuery& query, int first = 0);

@@ -184,18 +184,28 @@ std::vector<IndexEntry> EntriesOf(const Replay& replay, const std::vector<rules:
   return entries;
 }
 
-std::string EncodeBlock(std::span<const IndexEntry> entries) {
-  std::string blob;
-  blob.reserve(entries.size() * 12);
-  const IndexEntry* previous = nullptr;
-  for (const IndexEntry& entry : entries) {
-    const std::uint64_t keyStep = entry.Key - (previous == nullptr ? 0 : previous->Key);
-    PutNumber(blob, keyStep);
-    PutNumber(blob, previous != nullptr && keyStep == 0 ? entry.Game - previous->Game : entry.Game);
-    PutNumber(blob, entry.Data);
-    previous = &entry;
+std::vector<EncodedBlock> EncodeBlocks(std::span<const IndexEntry> entries, std::size_t maxBytes) {
+  std::vector<EncodedBlock> blocks;
+  std::string entry;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    // An entry after another of its block is written as the step from it.
+    const auto encode = [&](const IndexEntry* previous) {
+      entry.clear();
+      const std::uint64_t keyStep = entries[i].Key - (previous == nullptr ? 0 : previous->Key);
+      PutNumber(entry, keyStep);
+      PutNumber(entry,
+                previous != nullptr && keyStep == 0 ? entries[i].Game - previous->Game : entries[i].Game);
+      PutNumber(entry, entries[i].Data);
+    };
+    encode(blocks.empty() || blocks.back().First == i ? nullptr : &entries[i - 1]);
+    if (!blocks.empty() && blocks.back().Blob.size() + entry.size() > maxBytes) {
+      blocks.push_back({i, {}});
+      encode(nullptr);
+    }
+    if (blocks.empty()) blocks.push_back({i, {}});
+    blocks.back().Blob += entry;
   }
-  return blob;
+  return blocks;
 }
 
 std::vector<IndexEntry> DecodeBlock(std::string_view blob) {

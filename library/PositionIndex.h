@@ -6,9 +6,10 @@
 //
 // One entry a game and position (the first time the game reached it) holds what the explorer
 // needs without reading the game: the move played next, the game's result and the mover's
-// rating. Entries are kept in blocks of a few hundred, sorted by key and game, each stored as one
-// blob of variable-length numbers: a position reached in every game (the initial one) is a run
-// of blocks, and a rare one is a few bytes of one block.
+// rating. Entries are kept in blocks of several hundred, sorted by key and game, each stored as
+// one blob of variable-length numbers (about ten bytes an entry): a position reached in every
+// game (the initial one) is a run of blocks, and a rare one is a few bytes of one block. A row a
+// position would cost more than twice the room and several times the time to write.
 
 #include <cstddef>
 #include <cstdint>
@@ -84,12 +85,19 @@ Replay ReplayOf(const pgn::Game& game);
 std::vector<IndexEntry> EntriesOf(const Replay& replay, const std::vector<rules::Move>& moves,
                                   std::uint32_t id, Result result, Ratings ratings);
 
-/// Blocks are written with this many entries, and a block that grows past twice as many is
-/// split.
-inline constexpr std::size_t kBlockEntries = 256;
+/// A block's blob stays within this, so that a block written full fills a database page of
+/// 8 KiB by itself.
+inline constexpr std::size_t kBlockBytes = 8000;
 
-/// Entries sorted by Before, as one block's blob.
-std::string EncodeBlock(std::span<const IndexEntry> entries);
+struct EncodedBlock {
+  std::size_t First = 0;  // the index of its first entry
+  std::string Blob;
+};
+
+/// Entries sorted by Before, as the blobs of blocks cut one after the other when the next entry
+/// would take a blob beyond `maxBytes`.
+std::vector<EncodedBlock> EncodeBlocks(std::span<const IndexEntry> entries,
+                                       std::size_t maxBytes = kBlockBytes);
 /// The entries of a block's blob; a damaged blob gives the entries before the damage.
 std::vector<IndexEntry> DecodeBlock(std::string_view blob);
 

@@ -40,7 +40,7 @@ TEST(PositionKeyTest, SideToMoveCastlingAndCapturableEnPassantMakeOtherKeys) {
   EXPECT_EQ(library::KeyOf(position), library::KeyOf(other));
 }
 
-TEST(IndexBlockTest, EntriesComeBackFromTheirBlobAndADamagedBlobGivesThoseBeforeTheDamage) {
+TEST(IndexBlockTest, EntriesComeBackFromTheirBlocksAndADamagedBlobGivesThoseBeforeTheDamage) {
   std::vector<IndexEntry> entries;
   std::mt19937_64 random(11);
   for (std::uint32_t game = 1; game <= 300; ++game)
@@ -51,12 +51,23 @@ TEST(IndexBlockTest, EntriesComeBackFromTheirBlobAndADamagedBlobGivesThoseBefore
   entries.push_back({~library::PositionKey{0}, UINT32_MAX, UINT32_MAX >> 3});
   std::sort(entries.begin(), entries.end(), library::Before);
 
-  const std::string blob = library::EncodeBlock(entries);
-  EXPECT_EQ(library::DecodeBlock(blob), entries);
+  // Cut into blocks of at most 2000 bytes, each read back on its own.
+  const std::vector<library::EncodedBlock> blocks = library::EncodeBlocks(entries, 2000);
+  std::vector<IndexEntry> read;
+  for (const library::EncodedBlock& block : blocks) {
+    EXPECT_LE(block.Blob.size(), 2000u);
+    EXPECT_EQ(block.First, read.size());
+    const std::vector<IndexEntry> part = library::DecodeBlock(block.Blob);
+    read.insert(read.end(), part.begin(), part.end());
+  }
+  EXPECT_GT(blocks.size(), 2u);
+  EXPECT_EQ(read, entries);
+
+  const std::string blob = library::EncodeBlocks(entries, SIZE_MAX).front().Blob;
   for (std::size_t cut = 0; cut < blob.size(); cut += 7) {
-    const std::vector<IndexEntry> read = library::DecodeBlock(std::string_view(blob).substr(0, cut));
-    ASSERT_LE(read.size(), entries.size());
-    EXPECT_TRUE(std::equal(read.begin(), read.end(), entries.begin())) << cut;
+    const std::vector<IndexEntry> prefix = library::DecodeBlock(std::string_view(blob).substr(0, cut));
+    ASSERT_LE(prefix.size(), entries.size());
+    EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), entries.begin())) << cut;
   }
 }
 
