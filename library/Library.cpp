@@ -47,6 +47,8 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " notes BLOB)",               // the written game, compressed, when it has notes
         "CREATE INDEX games_in_progress ON games(session) WHERE session IS NOT NULL",
         "CREATE INDEX games_deleted ON games(deleted) WHERE deleted IS NOT NULL",
+        // The list's usual order: the last games played first, a page read off the index.
+        "CREATE INDEX games_by_date ON games(date, session, deleted)",
         // The position index: blocks of entries sorted by key and game, each row under the
         // key and game of its first entry (PositionIndex.h).
         "CREATE TABLE position_blocks (id INTEGER PRIMARY KEY, key INTEGER NOT NULL, game INTEGER NOT NULL,"
