@@ -59,13 +59,14 @@ TEST_P(DamagedFileTest, IsMovedAsideAndANewLibraryWorks) {
   Add("1. e4 e5 1-0");
   Reopen();
   GetParam().damage(Path());
-  const QByteArray damaged = Bytes(Path());
+  const QByteArray damaged = Bytes(Path()), log = Bytes(Path() + QStringLiteral("-wal"));
 
   const library::OpenReport& report = Library().Report();
   ASSERT_EQ(report.Outcome, OpenOutcome::MovedAside) << report.Error.toStdString();
   EXPECT_TRUE(report.MovedTo.startsWith(Path() + QStringLiteral(".danificado-")))
       << report.MovedTo.toStdString();
   EXPECT_EQ(Bytes(report.MovedTo), damaged);
+  EXPECT_EQ(Bytes(report.MovedTo + QStringLiteral("-wal")), log) << "the log goes with its file";
   EXPECT_EQ(Library().Count({}), 0);
   const GameId id = Add("1. d4 d5 0-1");
   EXPECT_EQ(Library().GamesReaching(KeyAfter("1. d4 d5")), std::vector<GameId>{id});
@@ -81,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   QFile file(path);
                                   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                                   file.write(QByteArray(5000, 'x'));
+                                }},
+                      DamageRow{"not_a_database_with_a_log",
+                                [](const QString& path) {
+                                  for (const QString& name : {path, path + QStringLiteral("-wal")}) {
+                                    QFile file(name);
+                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                                    file.write(QByteArray(5000, 'y'));
+                                  }
                                 }},
                       DamageRow{"pages_overwritten",
                                 [](const QString& path) {
@@ -173,12 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LibraryFixture, TwoWritersAtOnceLoseNothing) {
   Library();  // the file made before the writers start
-  const auto write = [this](int games) {
+  // Each writer keeps its game in progress, then finishes it: a transaction that reads before
+  // it writes, while the other one writes.
+  const auto write = [this](const QString& session, int games) {
     library::TGameLibrary own(Path());
-    for (int i = 0; i < games; ++i) EXPECT_TRUE(own.Finish({}, GameFrom("1. e4 e5 2. Nf3 1-0")));
+    for (int i = 0; i < games; ++i) {
+      EXPECT_TRUE(own.KeepInProgress(session, GameFrom("1. e4 e5 *"))) << own.LastError().toStdString();
+      EXPECT_TRUE(own.Finish(session, GameFrom("1. e4 e5 2. Nf3 1-0"))) << own.LastError().toStdString();
+    }
     EXPECT_EQ(own.Import(Games(300)).Imported, 300);
   };
-  std::thread first(write, 40), second(write, 60);
+  std::thread first(write, QStringLiteral("janela-1"), 40), second(write, QStringLiteral("janela-2"), 60);
   first.join();
   second.join();
   EXPECT_EQ(Library().Count({}), 700);

@@ -15,6 +15,10 @@ using library::GameId;
 using library::Result;
 using library::Score;
 
+std::string Name(Square square) {
+  return {static_cast<char>('a' + FileOf(square) - 1), static_cast<char>('0' + RankOf(square))};
+}
+
 std::vector<GameId> Ids(const std::vector<library::GameRow>& rows) {
   std::vector<GameId> ids;
   for (const library::GameRow& row : rows) ids.push_back(row.Id);
@@ -151,6 +155,7 @@ TEST_F(LibraryFixture, ExplorerCountsTheMovesPlayedNextWithResultsAndRatings) {
   Add("1. d4 d5 1-0");
   Add("1. Nf3 d5 2. d4 Nf6 *");
   Add("1. d4 d5 2. Nf3 Nf6 1-0");
+  Add("1. Nf3 Nf6 2. Ng1 Ng8 3. c4 *");  // back at the start, where it first played Nf3
   const auto move = [](Square from, Square to, int games, int white, int draws, int black, int rated,
                        double rating) {
     library::NextMove next;
@@ -169,7 +174,7 @@ TEST_F(LibraryFixture, ExplorerCountsTheMovesPlayedNextWithResultsAndRatings) {
   } rows[] = {
       {"",
        {move(Square::E2, Square::E4, 3, 1, 1, 1, 2, 1800), move(Square::D2, Square::D4, 2, 2, 0, 0, 0, 0),
-        move(Square::G1, Square::F3, 1, 0, 0, 0, 0, 0)}},
+        move(Square::G1, Square::F3, 2, 0, 0, 0, 0, 0)}},
       {"1. e4",
        {move(Square::E7, Square::E5, 2, 1, 1, 0, 1, 1800),
         move(Square::C7, Square::C5, 1, 0, 0, 1, 1, 1700)}},
@@ -178,15 +183,19 @@ TEST_F(LibraryFixture, ExplorerCountsTheMovesPlayedNextWithResultsAndRatings) {
   };
   for (const auto& row : rows) {
     const std::vector<library::NextMove> next = Library().Explore(KeyAfter(row.moves));
-    ASSERT_EQ(next.size(), row.next.size()) << row.moves;
-    for (std::size_t i = 0; i < next.size(); ++i) {
-      EXPECT_EQ(next[i].Move, row.next[i].Move) << row.moves << " #" << i;
-      EXPECT_EQ(
-          std::tie(next[i].Games, next[i].WhiteWins, next[i].Draws, next[i].BlackWins, next[i].RatedGames),
-          std::tie(row.next[i].Games, row.next[i].WhiteWins, row.next[i].Draws, row.next[i].BlackWins,
-                   row.next[i].RatedGames))
-          << row.moves << " #" << i;
-      EXPECT_DOUBLE_EQ(next[i].AverageRating, row.next[i].AverageRating) << row.moves << " #" << i;
+    EXPECT_EQ(next.size(), row.next.size()) << row.moves;
+    EXPECT_TRUE(std::is_sorted(next.begin(), next.end(),
+                               [](const auto& a, const auto& b) { return a.Games > b.Games; }))
+        << "most played first after " << row.moves;
+    for (const library::NextMove& expected : row.next) {
+      const auto found = std::find_if(next.begin(), next.end(),
+                                      [&](const auto& played) { return played.Move == expected.Move; });
+      ASSERT_NE(found, next.end()) << row.moves;
+      EXPECT_EQ(std::tie(found->Games, found->WhiteWins, found->Draws, found->BlackWins, found->RatedGames),
+                std::tie(expected.Games, expected.WhiteWins, expected.Draws, expected.BlackWins,
+                         expected.RatedGames))
+          << row.moves << " " << Name(found->Move.From) << Name(found->Move.To);
+      EXPECT_DOUBLE_EQ(found->AverageRating, expected.AverageRating) << row.moves;
     }
   }
 }
