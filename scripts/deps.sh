@@ -5,6 +5,7 @@ ZARQUEL_PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6 qt6-svg-dev qt6-l10n-tools
   qt6-translations-l10n
+  libqt6sql6-sqlite
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   appstream groff-base clang-format
