@@ -22,6 +22,8 @@ bool IsMoveNumber(std::string_view word) { return !word.empty() && word.back() =
 
 }  // namespace
 
+std::string_view Family(std::string_view name) { return name.substr(0, name.find(':')); }
+
 std::string PositionKey(const rules::Position& position) {
   std::string key(position.Board.begin() + 1, position.Board.begin() + 1 + kSquareCount);
   key += position.WhiteToMove ? 'w' : 'b';

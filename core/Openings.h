@@ -21,6 +21,9 @@ struct Opening {
   bool operator==(const Opening&) const = default;
 };
 
+/// The family of a name: the part before the first colon ("Sicilian Defense").
+std::string_view Family(std::string_view name);
+
 class Book {
  public:
   /// Adds the named lines of one table: a line a row, "eco<TAB>name<TAB>moves", the moves

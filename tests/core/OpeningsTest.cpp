@@ -124,6 +124,11 @@ TEST(Openings, AnEnPassantSquareCountsOnlyWhenAPawnCanTakeThere) {
   EXPECT_NE(openings::PositionKey(takeable), openings::PositionKey(notTakeable));
 }
 
+TEST(Openings, FamilyIsTheNameBeforeItsColon) {
+  EXPECT_EQ(openings::Family("Sicilian Defense: Najdorf Variation, English Attack"), "Sicilian Defense");
+  EXPECT_EQ(openings::Family("Ruy Lopez"), "Ruy Lopez");
+}
+
 TEST(Openings, AMalformedOrIllegalRowIsRefusedWithItsNumberAndTheRowsBeforeItStay) {
   struct Row {
     const char* table;
