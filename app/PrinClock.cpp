@@ -78,7 +78,8 @@ void TfrmPrin::createClockItems() {
   // The computer's view of the game, for a draw it is offered.
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (report.Type != ThinkingReport::Kind::Iteration || report.Line != 1) return;
-    computerScore_ = report.Mate ? (report.Score > 0 ? engine::kMateScore : -engine::kMateScore) : report.Score;
+    computerScore_ =
+        report.Mate ? (report.Score > 0 ? engine::kMateScore : -engine::kMateScore) : report.Score;
   });
   ChessBrd1->ClockReader = [this]() -> std::optional<ClockReading> {
     if (ChessBrd1->GameSerial() != clockSerial_) StartClocks();

@@ -184,9 +184,10 @@ TEST_F(GameReview, TheGraphShowsTheLevelLineTheMarkedMovesAndTheBoardsPosition) 
   const std::vector<std::pair<const char*, review::Mark>> marks = {
       {" ??", review::Mark::Blunder}, {" ?!", review::Mark::Inaccuracy}, {" ?", review::Mark::Mistake}};
   const QStringList lines = MoveList();
-  ASSERT_EQ(lines.size(), 7);
+  constexpr int kMoveLines = 7;
+  ASSERT_EQ(lines.size(), kMoveLines + 1);  // the moves, then the result
   ASSERT_TRUE(lines[5].endsWith(" ??"));
-  for (int i = 0; i < lines.size(); ++i) {
+  for (int i = 0; i < kMoveLines; ++i) {
     review::Mark marked = review::Mark::None;
     for (const auto& [suffix, mark] : marks)
       if (marked == review::Mark::None && lines[i].endsWith(QLatin1String(suffix))) marked = mark;
