@@ -17,24 +17,11 @@
 
 #include "ChessBrd.h"
 #include "DesktopServices.h"
-#include "MediaPlayer.h"
 #include "Prin.h"
 #include "ReviewWindow.h"
-#include "WavePlayer.h"
+#include "SilentPlayers.h"
 
 namespace {
-
-class TSilence final : public TWavePlayer {
- public:
-  void Play(const QString&) override {}
-};
-
-class TNoMusic final : public TMediaPlayer {
- public:
-  QString Open() override { return {}; }
-  QString Play() override { return {}; }
-  QString Stop() override { return {}; }
-};
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");

@@ -10,26 +10,12 @@
 
 #include "ChessBrd.h"
 #include "DesktopServices.h"
-#include "MediaPlayer.h"
 #include "Prin.h"
+#include "SilentPlayers.h"
 #include "Sobre.h"
 #include "Translations.h"
-#include "WavePlayer.h"
 
 namespace {
-
-// Neither sounds nor music are wanted while taking pictures.
-class TSilence final : public TWavePlayer {
- public:
-  void Play(const QString&) override {}
-};
-
-class TNoMusic final : public TMediaPlayer {
- public:
-  QString Open() override { return {}; }
-  QString Play() override { return {}; }
-  QString Stop() override { return {}; }
-};
 
 // Lets the window run until the board has answered the user's move (bounded).
 void WaitForReply(TChessBrd& board, bool whiteToMove) {
