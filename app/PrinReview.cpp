@@ -30,6 +30,7 @@ void TfrmPrin::AnalisarPartida1Click() {
     };
     hooks.ShownPosition = [this] { return pgn::CurrentHalfMove(*ChessBrd1); };
     hooks.TimeChosen = [this](int ms) { reviewMsPerPosition_ = ms; };
+    hooks.Letters = [this] { return ListLetters().value_or(TypingLetters()); };
     // The review's results belong to the game as it was when it began: a game replaced
     // meanwhile keeps its own notes.
     hooks.Begin = [this] {

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +14,11 @@
 #include <cmath>
 
 #include "EvalGraph.h"
+#include "MessageText.h"
+#include "MoveListText.h"
+#include "ReasonText.h"
+#include "San.h"
+#include "SpokenMove.h"
 
 namespace {
 
@@ -56,6 +62,10 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   summary_->setAccessibleName(tr("Resumo da análise"));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  reasons_ = new QListWidget(this);
+  reasons_->setAccessibleName(tr("Motivos dos lances marcados"));
+  reasons_->setWordWrap(true);
+  reasons_->setVisible(false);
   seconds_ = new QDoubleSpinBox(this);
   seconds_->setRange(kMinSeconds, kMaxSeconds);
   seconds_->setSingleStep(kMinSeconds);
@@ -81,6 +91,7 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   layout->addWidget(progress_);
   layout->addWidget(graph_, 1);
   layout->addWidget(summary_);
+  layout->addWidget(reasons_);
   layout->addLayout(buttons);
 
   holdCheck_ = new QTimer(this);
@@ -90,6 +101,10 @@ TReviewWindow::TReviewWindow(Hooks hooks, int msPerPosition, QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, &TReviewWindow::Cancel);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   connect(seconds_, &QDoubleSpinBox::valueChanged, this, [this] { hooks_.TimeChosen(MsPerPosition()); });
+  connect(reasons_, &QListWidget::itemActivated, this, [this](const QListWidgetItem* item) {
+    hooks_.ShowPosition(item->data(Qt::UserRole).value<std::size_t>());
+    FollowBoard();
+  });
   connect(graph_, &TEvalGraph::PositionChosen, this, [this](int index) {
     hooks_.ShowPosition(static_cast<std::size_t>(index));
     FollowBoard();  // the board may not go there: a game changed since
@@ -114,6 +129,8 @@ void TReviewWindow::Start() {
   progress_->setRange(0, static_cast<int>(positions_.size()));
   progress_->setValue(0);
   summary_->clear();
+  reasons_->clear();
+  reasons_->setVisible(false);
   KeepRoomForSummary();
   status_->setText(tr("Analisando a partida..."));
   start_->setEnabled(false);
@@ -154,6 +171,7 @@ void TReviewWindow::Heard(const TGameReview::Result& result) {
   if (result.Index >= results_.size()) return;
   results_[result.Index] = result;
   ++heard_;
+  if (result.Reason && result.Index > 0) ListReason(result.Index, *result.Reason);
   std::vector<std::optional<double>> scores;
   for (const auto& known : results_)
     scores.push_back(known ? std::optional<double>(known->Score.WhiteExpected) : std::nullopt);
@@ -169,9 +187,11 @@ void TReviewWindow::Finished() {
   cancel_->setEnabled(false);
   std::vector<review::PositionScore> scores;
   std::vector<std::optional<pgn::Evaluation>> evals;
+  std::vector<QString> reasons;
   for (const auto& result : results_) {
     scores.push_back(result ? result->Score : review::PositionScore{});
     evals.push_back(result ? result->Eval : std::nullopt);
+    reasons.push_back(result && result->Reason ? ReasonText(*result->Reason) : QString());
   }
   std::vector<review::Judgement> white;
   std::vector<review::Judgement> black;
@@ -182,7 +202,7 @@ void TReviewWindow::Finished() {
   summary_->setText(Summary(white, black));
   KeepRoomForSummary();
   status_->setText(tr("Análise concluída."));
-  if (reviewed_) reviewed_(Annotated(game_, scores, evals));
+  if (reviewed_) reviewed_(Annotated(game_, scores, evals, reasons));
 }
 
 std::vector<review::Mark> TReviewWindow::KnownMarks() const {
@@ -200,8 +220,35 @@ QString TReviewWindow::Summary(const std::vector<review::Judgement>& white,
   return tr("Brancas: %1").arg(Counts(white)) + QLatin1Char('\n') + tr("Pretas: %1").arg(Counts(black));
 }
 
+san::Letters TReviewWindow::Letters() const {
+  return hooks_.Letters ? hooks_.Letters() : san::Letters::Portuguese;
+}
+
+QString TReviewWindow::ReasonText(const reasons::Reason& reason) const {
+  return ShownText(reasons::ReasonText(reason, Letters()));
+}
+
+void TReviewWindow::ListReason(std::size_t index, const reasons::Reason& reason) {
+  if (index > game_.Moves.size() || !results_[index - 1]) return;
+  const rules::Setup& before = positions_[index - 1];
+  const rules::Move& move = game_.Moves[index - 1];
+  const bool white = before.Position.WhiteToMove;
+  const review::Mark mark = review::Judge(results_[index - 1]->Score, results_[index]->Score, white).Marked;
+  const std::string played = std::to_string(before.FullMoveNumber) + (white ? "." : "...") +
+                             san::WithLetters(san::Write(before.Position, move), Letters()) +
+                             movetext::GlyphSign(review::GlyphOf(mark));
+  auto* item =
+      new QListWidgetItem(QString::fromStdString(played) + QLatin1Char(' ') + ReasonText(reason), reasons_);
+  item->setData(Qt::UserRole, QVariant::fromValue(index));
+  item->setData(Qt::AccessibleTextRole, ShownText(speech::MoveInWords(before.Position, move)) +
+                                            QStringLiteral(": ") + ShownText(reasons::SpokenReason(reason)));
+  reasons_->setVisible(true);
+  KeepRoomForSummary();
+}
+
 pgn::Game TReviewWindow::Annotated(pgn::Game game, const std::vector<review::PositionScore>& scores,
-                                   const std::vector<std::optional<pgn::Evaluation>>& evals) {
+                                   const std::vector<std::optional<pgn::Evaluation>>& evals,
+                                   const std::vector<QString>& reasons) {
   for (std::size_t i = 0; i < game.Moves.size() && i + 1 < scores.size(); ++i) {
     pgn::MoveNotes& notes = pgn::NotesFor(game, i);
     if (i + 1 < evals.size() && evals[i + 1]) notes.Eval = evals[i + 1];
@@ -211,6 +258,8 @@ pgn::Game TReviewWindow::Annotated(pgn::Game game, const std::vector<review::Pos
     // A move has one judgement of its quality: the review's replaces the "!" or "?" it had.
     std::erase_if(notes.Glyphs, [](int glyph) { return glyph >= 1 && glyph <= 6; });
     notes.Glyphs.push_back(review::GlyphOf(mark));
+    // ... and its reason the one an earlier review gave.
+    notes.Reason = i + 1 < reasons.size() ? reasons[i + 1].toStdString() : std::string();
   }
   return game;
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "GameReview.h"
+#include "LocalizedSan.h"
 #include "Pgn.h"
 
 class QDoubleSpinBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -29,6 +31,7 @@ class TReviewWindow final : public QDialog {
     std::function<void(std::size_t)> ShowPosition;  // after that many half-moves
     std::function<std::size_t()> ShownPosition;     // the half-moves the board stands after
     std::function<void(int)> TimeChosen;            // milliseconds per position
+    std::function<san::Letters()> Letters;          // the player's piece letters (Portuguese if none)
     /// Called as a review begins: what hears the game with that review written in.
     std::function<std::function<void(const pgn::Game&)>()> Begin;
   };
@@ -46,10 +49,12 @@ class TReviewWindow final : public QDialog {
   /// and its accuracy.
   static QString Summary(const std::vector<review::Judgement>& white,
                          const std::vector<review::Judgement>& black);
-  /// The game with each move's evaluation after it and the review's mark; the marks the
-  /// players gave their moves stay where the review finds nothing.
+  /// The game with each move's evaluation after it, the review's mark and the reason for it
+  /// (by the position the move leads to; empty for none); the marks the players gave their
+  /// moves stay where the review finds nothing.
   static pgn::Game Annotated(pgn::Game game, const std::vector<review::PositionScore>& scores,
-                             const std::vector<std::optional<pgn::Evaluation>>& evals);
+                             const std::vector<std::optional<pgn::Evaluation>>& evals,
+                             const std::vector<QString>& reasons = {});
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,6 +66,11 @@ class TReviewWindow final : public QDialog {
   int MsPerPosition() const;
   /// The marks of the moves between positions already evaluated, by the position each leads to.
   std::vector<review::Mark> KnownMarks() const;
+  san::Letters Letters() const;
+  /// The reason the review gives for the move leading to the position, in the player's letters.
+  QString ReasonText(const reasons::Reason& reason) const;
+  /// The line of the list of reasons: the move with its mark, then the reason.
+  void ListReason(std::size_t index, const reasons::Reason& reason);
   /// The summary wraps to more lines as the window narrows: the window keeps the height they
   /// need below the graph.
   void KeepRoomForSummary();
@@ -77,6 +87,7 @@ class TReviewWindow final : public QDialog {
   QProgressBar* progress_;
   TEvalGraph* graph_;
   QLabel* summary_;
+  QListWidget* reasons_;  // a line for each marked move that has a reason; hidden while none has
   QDoubleSpinBox* seconds_;
   QPushButton* start_;
   QPushButton* cancel_;

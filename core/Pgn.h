@@ -52,6 +52,7 @@ struct MoveNotes {
   std::vector<int> Glyphs;              // in the order written
   std::optional<Evaluation> Eval;       // "[%eval 0.35]", "[%eval #-3]"
   std::optional<std::int64_t> ClockMs;  // "[%clk 0:04:51]": the mover's time left after it
+  std::string Reason;                   // "[%reason perde a dama]": why the review marked it
   std::vector<Line> Variations;         // alternatives, each from the position before the move
   bool operator==(const MoveNotes&) const;
 };

@@ -40,6 +40,10 @@ bool TakeCommand(std::string_view command, MoveNotes& notes) {
     if (eval) notes.Eval = eval;
     return eval.has_value();
   }
+  if (name == "%reason") {
+    notes.Reason = argument;
+    return !argument.empty();
+  }
   if (name == "%clk") {
     const std::optional<chessclock::Milliseconds> clock = chessclock::ReadClockText(argument);
     if (clock) notes.ClockMs = clock->count();
@@ -99,6 +103,10 @@ std::string CommentAfter(const MoveNotes& notes) {
   if (notes.Eval) AppendText(text, Joined("[%eval ", EvalText(*notes.Eval), "]"));
   if (notes.ClockMs)
     AppendText(text, Joined("[%clk ", chessclock::ClockText(chessclock::Milliseconds{*notes.ClockMs}), "]"));
+  // The command ends at the first "]": the reason is written without any.
+  std::string reason = notes.Reason;
+  std::erase(reason, ']');
+  if (!SingleBlanks(reason).empty()) AppendText(text, Joined("[%reason ", reason, "]"));
   return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The commands programs write into a move's comment: "[%eval 0.35]" for an evaluation and
-// "[%clk 0:04:51]" for the time left. Read into a move's notes and written back from them, so a
-// comment never carries a command twice.
+// The commands programs write into a move's comment: "[%eval 0.35]" for an evaluation,
+// "[%clk 0:04:51]" for the time left and "[%reason perde a dama]" for why the review marked it. Read into a
+// move's notes and written back from them, so a comment never carries a command twice.
 
 #include <optional>
 #include <string>

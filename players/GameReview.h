@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Mailbox.h"
+#include "MoveReason.h"
 #include "MoveRules.h"
 #include "Pgn.h"
 #include "ReviewMarks.h"
@@ -26,6 +27,8 @@ class TGameReview final : public QObject {
     std::size_t Index = 0;  // of the position in the list given to Start
     review::PositionScore Score;
     std::optional<pgn::Evaluation> Eval;  // none where the game has ended
+    /// Why the move that led here was bad, when the review marks it ("?!", "?" or "??").
+    std::optional<reasons::Reason> Reason;
   };
   using ResultListener = std::function<void(const Result&)>;
   using DoneListener = std::function<void()>;

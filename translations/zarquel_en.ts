@@ -403,6 +403,10 @@
         <source>Pretas: %1</source>
         <translation>Black: %1</translation>
     </message>
+    <message>
+        <source>Motivos dos lances marcados</source>
+        <translation>Reasons for the marked moves</translation>
+    </message>
 </context>
 <context>
     <name>TTimeControlDialog</name>
@@ -1424,6 +1428,90 @@ public domain (CC0 1.0).
     <message>
         <source>Variações aninhadas demais</source>
         <translation>Variations nested too deeply</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>o rei</source>
+        <translation>the king</translation>
+    </message>
+    <message>
+        <source>a dama</source>
+        <translation>the queen</translation>
+    </message>
+    <message>
+        <source>a torre</source>
+        <translation>the rook</translation>
+    </message>
+    <message>
+        <source>o bispo</source>
+        <translation>the bishop</translation>
+    </message>
+    <message>
+        <source>o cavalo</source>
+        <translation>the knight</translation>
+    </message>
+    <message>
+        <source>o peão</source>
+        <translation>the pawn</translation>
+    </message>
+    <message>
+        <source>uma torre</source>
+        <translation>a rook</translation>
+    </message>
+    <message>
+        <source>a qualidade</source>
+        <translation>the exchange</translation>
+    </message>
+    <message>
+        <source>uma peça</source>
+        <translation>a piece</translation>
+    </message>
+    <message>
+        <source>um peão</source>
+        <translation>a pawn</translation>
+    </message>
+    <message>
+        <source>permite mate em %1: %2</source>
+        <translation>allows mate in %1: %2</translation>
+    </message>
+    <message>
+        <source>perde o mate em %1 que havia com %2</source>
+        <translation>misses the mate in %1 there was with %2</translation>
+    </message>
+    <message>
+        <source>perde %1</source>
+        <translation>loses %1</translation>
+    </message>
+    <message>
+        <source>perde %1: deixa %2 em %3 sem defesa</source>
+        <translation>loses %1: leaves %2 on %3 undefended</translation>
+    </message>
+    <message>
+        <source>perde %1: %2 ataca %3 em %4 e %5 em %6</source>
+        <translation>loses %1: %2 attacks %3 on %4 and %5 on %6</translation>
+    </message>
+    <message>
+        <source>perde %1: %2 crava %3 em %4</source>
+        <translation>loses %1: %2 pins %3 on %4</translation>
+    </message>
+    <message>
+        <source>perde %1: o xeque %2 ganha %3 em %4</source>
+        <translation>loses %1: the check %2 wins %3 on %4</translation>
+    </message>
+    <message>
+        <source>havia %1 ganhando %2</source>
+        <translation>there was %1 winning %2</translation>
+    </message>
+    <message>
+        <source>o melhor era %1</source>
+        <translation>the best was %1</translation>
+    </message>
+    <message>
+        <source>o melhor era %1, cerca de %2,%3 peão melhor</source>
+        <translation>the best was %1, about %2.%3 pawns better</translation>
     </message>
 </context>
 <context>

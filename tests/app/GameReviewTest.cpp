@@ -4,6 +4,7 @@
 // graph's level line, move numbers, marked moves and the board's position, read from its pixels.
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -79,8 +80,18 @@ TEST_F(GameReview, MarksTheBlunderAndWritesTheReviewIntoTheGame) {
   EXPECT_TRUE(summary.section(QLatin1Char('\n'), 1).contains(QStringLiteral("mates permitidos: 1")))
       << summary.toStdString();
   EXPECT_EQ(MoveList().at(5), QStringLiteral("              G8-F6 ??"));
+  // The reason is listed under the summary, in the player's letters and in words.
+  const auto* reasons = Window->AnalisePartida1->findChild<QListWidget*>();
+  ASSERT_NE(reasons, nullptr);
+  ASSERT_TRUE(reasons->isVisible());
+  const QList<QListWidgetItem*> blunder =
+      reasons->findItems(QStringLiteral("3...Cf6?? permite mate em 1: 4.Dxf7#"), Qt::MatchExactly);
+  ASSERT_EQ(blunder.size(), 1);
+  EXPECT_EQ(blunder[0]->data(Qt::AccessibleTextRole).toString(),
+            QStringLiteral("Cavalo f6: permite mate em 1: Dama captura f7, xeque-mate, as brancas vencem"));
 
   const std::string saved = Saved();
+  EXPECT_NE(saved.find("[%reason permite mate em 1: 4.Dxf7#]"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Nf6 $4"), std::string::npos) << saved;
   EXPECT_NE(saved.find("[%eval"), std::string::npos) << saved;
   // Opened again, the game shows what the review wrote.
@@ -92,6 +103,7 @@ TEST_F(GameReview, MarksTheBlunderAndWritesTheReviewIntoTheGame) {
   ASSERT_EQ(read.Games.size(), 1u);
   ASSERT_EQ(read.Games[0].Notes.size(), 7u);
   EXPECT_EQ(read.Games[0].Notes[5].Glyphs, std::vector<int>{4});
+  EXPECT_EQ(read.Games[0].Notes[5].Reason, "permite mate em 1: 4.Dxf7#");
   // After the mate there is nothing to evaluate; before it, every move has its evaluation.
   for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(read.Games[0].Notes[i].Eval.has_value()) << i;
 }

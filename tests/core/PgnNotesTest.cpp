@@ -33,6 +33,9 @@ const RoundTripCase kRoundTrips[] = {
   {"EvaluationsAndClocks",
    "1. d4 {[%eval 0.17] [%clk 0:05:00]} d5 {[%eval -0.05] [%clk 0:04:58.5]} 2. c4 {bom [%eval #3]} "
    "dxc4 {[%eval #-12] [%clk 1:02:03]} *"},
+  {"ReviewReasons",
+   "1. f3 $6 {meu comentário [%reason o melhor era 1. e4, cerca de 0,5 peão melhor, numa frase que "
+   "passa de uma linha]} e5 2. g4 $4 {[%eval #-1] [%reason permite mate em 1: 2...Dh4#]} Qh4# 0-1"},
   {"UnknownCommandsStayInTheComment", "1. e4 {[%csl Ge4] lance central [%cal Gd2d4]} e5 *"},
   {"BlackStartsWithAVariationOnItsFirstMove",
    "[FEN \"4k3/8/8/8/8/8/4P3/R3K3 b Q - 3 40\"]\n\n40... Kd7 (40... Kf7 41. Ra7+) 41. Ra7+ $4 *"},
@@ -174,6 +177,28 @@ TEST(PgnNotes, CommandsAreTakenFromTheCommentAndTheRestStays) {
     EXPECT_EQ(notes.ClockMs, row.clockMs) << row.comment;
     EXPECT_EQ(ReadOne(pgn::Write(game)).Notes, game.Notes) << row.comment << "\n" << pgn::Write(game);
   }
+}
+
+TEST(PgnNotes, ReviewReasonIsReadIntoItsField) {
+  const struct {
+    const char* comment;
+    const char* after;
+    const char* reason;
+  } rows[] = {
+      {"texto [%reason perde   a dama] mais", "texto mais", "perde a dama"},
+      {"[%reason]", "[%reason]", ""},  // no text: not a reason, the comment keeps it
+      {"[%eval 0.35] [%reason perde um peão]", "", "perde um peão"},
+  };
+  for (const auto& row : rows) {
+    const pgn::Game game = ReadOne(std::string("1. e4 {") + row.comment + "} *");
+    ASSERT_EQ(game.Notes.size(), 1u) << row.comment;
+    EXPECT_EQ(game.Notes[0].After, row.after) << row.comment;
+    EXPECT_EQ(game.Notes[0].Reason, row.reason) << row.comment;
+  }
+  // A reason is written without the bracket that would end its command early.
+  pgn::Game game = ReadOne("1. e4 *");
+  pgn::NotesFor(game, 0).Reason = "perde ]a dama";
+  EXPECT_EQ(ReadOne(pgn::Write(game)).Notes[0].Reason, "perde a dama");
 }
 
 }  // namespace
