@@ -21,6 +21,10 @@ enum class Kind : std::uint8_t {
   CheckWins,      // ... by a check in reply, after which the piece on Target falls
   MissedGain,     // Line, the best line, won Material and the move did not
   Comparison,     // none of these: the best move and how much better it was
+  // Why a suggested move is good (the hint's reasons): Line starts with it.
+  Mates,          // Line mates
+  Wins,           // Line wins Material
+  ThreatensMate,  // after the move, Line (from the move's position, the mover to play again) mates
 };
 
 /// Material as chess players count a loss or a gain.

@@ -104,6 +104,15 @@ Message Worded(const Reason& reason, const MoveForm& form) {
                          {lost, first, target, where});
     case Kind::MissedGain:
       return Message::Of(CORE_TEXT("core", "havia %1 ganhando %2"), {first, lost});
+    case Kind::Mates:
+      return Message::Of(
+          CORE_TEXT("core", "dá mate em %1: %2"),
+          {Message::Verbatim(std::to_string(reason.MateMoves)), LineOf(reason, reason.Line.size(), form)});
+    case Kind::Wins:
+      return Message::Of(CORE_TEXT("core", "ganha %1"), {lost});
+    case Kind::ThreatensMate:
+      return Message::Of(CORE_TEXT("core", "ameaça mate em %1"),
+                         {Message::Verbatim(std::to_string(reason.MateMoves))});
     case Kind::Comparison:
       break;
   }

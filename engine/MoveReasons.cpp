@@ -209,6 +209,19 @@ std::size_t MatingLength(Position position, const std::vector<rules::Move>& line
   return 0;
 }
 
+/// A reason of the kind that the line from `start` mates, the line cut at the mate; none when
+/// the line does not end in one.
+std::optional<Reason> Mating(Kind kind, const rules::Setup& start, const std::vector<rules::Move>& line) {
+  const std::size_t length = MatingLength(start.Position, line);
+  if (length == 0) return std::nullopt;
+  Reason reason;
+  reason.What = kind;
+  reason.MateMoves = static_cast<int>(length + 1) / 2;
+  reason.Start = start;
+  reason.Line.assign(line.begin(), line.begin() + static_cast<long>(length));
+  return reason;
+}
+
 rules::Setup SetupAfter(const rules::Setup& before, const rules::Move& move) {
   rules::Setup after = before;
   const bool resets = rules::LowerLetter(At(before.Position.Board, move.From)) == 'p' ||
@@ -421,26 +434,12 @@ std::optional<Reason> Find(const Evidence& evidence) {
   const bool white = before.Position.WhiteToMove;
   const rules::Setup after = SetupAfter(before, evidence.Played);
 
+  if (evidence.Reply.Mate > 0 && evidence.Best.Mate >= 0)
+    if (std::optional<Reason> mate = Mating(Kind::AllowsMate, after, evidence.Reply.Line)) return mate;
+  if (evidence.Best.Mate > 0 && evidence.Reply.Mate >= 0)
+    if (std::optional<Reason> mate = Mating(Kind::MissesMate, before, evidence.Best.Line)) return mate;
   Reason reason;
-  if (evidence.Reply.Mate > 0 && evidence.Best.Mate >= 0) {
-    if (const std::size_t length = MatingLength(after.Position, evidence.Reply.Line); length > 0) {
-      reason.What = Kind::AllowsMate;
-      reason.MateMoves = static_cast<int>(length + 1) / 2;
-      reason.Start = after;
-      reason.Line.assign(evidence.Reply.Line.begin(),
-                         evidence.Reply.Line.begin() + static_cast<long>(length));
-      return reason;
-    }
-  }
   reason.Start = before;
-  if (evidence.Best.Mate > 0 && evidence.Reply.Mate >= 0) {
-    if (const std::size_t length = MatingLength(before.Position, evidence.Best.Line); length > 0) {
-      reason.What = Kind::MissesMate;
-      reason.MateMoves = static_cast<int>(length + 1) / 2;
-      reason.Line.assign(evidence.Best.Line.begin(), evidence.Best.Line.begin() + static_cast<long>(length));
-      return reason;
-    }
-  }
   reason.Line = evidence.Best.Line;
   // A mate on either side makes the material beside the point, and a difference in pawns
   // meaningless: only the better move is named.
@@ -488,6 +487,37 @@ Searched Search(engine::TEngine& engine, const rules::Setup& setup, const engine
     searched.Centipawns = score;
   searched.Line = keeper.Line();
   return searched;
+}
+
+std::optional<Reason> HintReason(engine::TEngine& engine, const rules::Setup& setup, const Searched& hint,
+                                 const engine::SearchLimits& limits, const std::atomic<bool>& stop) {
+  if (hint.Line.empty() || !Legal(setup.Position, hint.Line.front())) return std::nullopt;
+  if (hint.Mate > 0)
+    if (std::optional<Reason> mate = Mating(Kind::Mates, setup, hint.Line)) return mate;
+  Reason reason;
+  reason.Start = setup;
+  const bool white = setup.Position.WhiteToMove;
+  if (hint.Mate == 0) {
+    const LineEnd won = Followed(setup.Position, hint.Line, white);
+    const Balance now = Count(setup.Position.Board, white);
+    if (won.Worth - Worth(now) >= kPawnValue) {
+      if (const Material gain = Named(Minus(won.Counted, now)); gain != Material::None) {
+        reason.What = Kind::Wins;
+        reason.Lost = gain;
+        reason.Line = won.Moves;
+        return reason;
+      }
+    }
+  }
+  // The threat: the mover to play again after the move, which a check does not allow.
+  rules::Setup again = SetupAfter(setup, hint.Line.front());
+  if (rules::KingAttacked(again.Position.Board, again.Position.WhiteToMove)) return std::nullopt;
+  again.Position.WhiteToMove = white;
+  again.Position.EnPassant = Square::None;
+  if (!rules::HasLegalMove(again.Position)) return std::nullopt;
+  const Searched threat = Search(engine, again, limits, stop);
+  if (threat.Mate <= 0) return std::nullopt;
+  return Mating(Kind::ThreatensMate, again, threat.Line);
 }
 
 std::optional<Reason> Explain(engine::TEngine& engine, const rules::Setup& before, const rules::Move& played,

@@ -46,6 +46,12 @@ Searched Search(engine::TEngine& engine, const rules::Setup& setup, const engine
 std::optional<Reason> Explain(engine::TEngine& engine, const rules::Setup& before, const rules::Move& played,
                               const engine::SearchLimits& limits, const std::atomic<bool>& stop);
 
+/// Why the suggested move (the first of `hint`, the search's line in `setup`) is good: the mate
+/// it gives, the material its line wins, or the mate it threatens (searched within the limits
+/// as if the opponent let the mover play again); none when it is none of these.
+std::optional<Reason> HintReason(engine::TEngine& engine, const rules::Setup& setup, const Searched& hint,
+                                 const engine::SearchLimits& limits, const std::atomic<bool>& stop);
+
 /// Static exchange of a capture (or a move to a square the opponent attacks): the material the
 /// mover ends up with, in centipawns, when both sides go on taking on that square with their
 /// least valuable piece while it pays. Pins are not looked at.

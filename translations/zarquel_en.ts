@@ -1513,6 +1513,18 @@ public domain (CC0 1.0).
         <source>o melhor era %1, cerca de %2,%3 peão melhor</source>
         <translation>the best was %1, about %2.%3 pawns better</translation>
     </message>
+    <message>
+        <source>dá mate em %1: %2</source>
+        <translation>mates in %1: %2</translation>
+    </message>
+    <message>
+        <source>ganha %1</source>
+        <translation>wins %1</translation>
+    </message>
+    <message>
+        <source>ameaça mate em %1</source>
+        <translation>threatens mate in %1</translation>
+    </message>
 </context>
 <context>
     <name>files</name>

@@ -264,3 +264,49 @@ TEST(MoveReasons, ClaimsRestOnTheBoardNotOnTheScore) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The hint's reasons: the mate it gives, the material it wins, the mate it threatens.
+TEST(HintReasons, SayWhatTheSuggestedMoveDoes) {
+  const struct {
+    const char* fen;
+    const char* hint;  // the suggested move; its line is searched
+    std::optional<Kind> kind;
+    const char* text;
+  } cases[] = {
+      {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 30", "Rd8#", Kind::Mates, "dá mate em 1: 30.Td8#"},
+      {"6k1/5pp1/7p/3q4/8/2N5/1P3PPP/6K1 w - - 0 1", "Nxd5", Kind::Wins, "ganha a dama"},
+      {"r6k/5ppp/8/8/8/3B4/4QPPP/6K1 w - - 0 1", "Qh5", Kind::ThreatensMate, "ameaça mate em 1"},
+      // A check leaves no second move to threaten with; a quiet opening move does nothing of these.
+      {"r6k/5ppp/8/8/8/3B4/4QPPP/6K1 w - - 0 1", "Qe8+", std::nullopt, ""},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e4", std::nullopt, ""},
+  };
+  auto engine = engine::testing::NewEngine();
+  const std::atomic<bool> stop{false};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fen + std::string(" ") + c.hint);
+    const rules::Setup setup = SetupOf(c.fen);
+    engine::SearchLimits limits = TableLimits();
+    const rules::Move hint = MoveOf(setup, c.hint);
+    // The hint's line: the move, then the search of the position it leads to.
+    reasons::Searched searched;
+    searched.Line = {hint};
+    rules::Setup after = setup;
+    rules::Play(after.Position, hint);
+    if (rules::HasLegalMove(after.Position)) {
+      const reasons::Searched reply = reasons::Search(*engine, after, limits, stop);
+      searched.Line.insert(searched.Line.end(), reply.Line.begin(), reply.Line.end());
+      searched.Mate = reply.Mate < 0 ? -reply.Mate : 0;
+    } else {
+      searched.Mate = rules::KingAttacked(after.Position.Board, after.Position.WhiteToMove) ? 1 : 0;
+    }
+    const std::optional<reasons::Reason> reason = reasons::HintReason(*engine, setup, searched, limits, stop);
+    ASSERT_EQ(reason.has_value(), c.kind.has_value());
+    if (!reason) continue;
+    EXPECT_EQ(reason->What, *c.kind);
+    EXPECT_EQ(reasons::ReasonText(*reason, san::Letters::Portuguese).Text(), c.text);
+  }
+}
+
+}  // namespace
