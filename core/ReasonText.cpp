@@ -23,12 +23,16 @@ Message Numbered(const rules::Setup& setup, const rules::Move& move, bool opens,
   return Message::Verbatim(text + san::WithLetters(san::Write(setup.Position, move), letters));
 }
 
-/// The first `count` moves of the line (all when fewer), one after another.
+/// The first `count` moves of the line (all when fewer), one after another, up to any move
+/// that is not legal where it stands.
 Message LineOf(const Reason& reason, std::size_t count, const MoveForm& form) {
   rules::Setup setup = reason.Start;
   Message line;
   for (std::size_t i = 0; i < count && i < reason.Line.size(); ++i) {
     const rules::Move& move = reason.Line[i];
+    if (move.From == Square::None || move.To == Square::None ||
+        !rules::IsLegal(setup.Position, move.From, move.To))
+      break;
     const Message written = form(setup, move, i == 0);
     if (i == 0)
       line = written;

@@ -216,6 +216,10 @@ TEST(MoveReasons, ComparisonGivesTheBestMoveAndTheDifferenceInPawns) {
     reason.Centipawns = c.centipawns;
     EXPECT_EQ(reasons::ReasonText(reason, san::Letters::Portuguese).Text(), c.text);
   }
+  // A line that does not fit its position is written up to where it stops fitting.
+  reason.Line = {{Square::E7, Square::E5, 0}};
+  reason.Centipawns = 0;
+  EXPECT_EQ(reasons::ReasonText(reason, san::Letters::Portuguese).Text(), "o melhor era ");
 }
 
 TEST(MoveReasons, StaticExchange) {

@@ -61,6 +61,11 @@ TEST(GameReviewThread, ResultsArriveInOrderThroughHoldsCancelsAndRestarts) {
   // Before it, black mates in one: the evaluation from white's side says so.
   ASSERT_TRUE(results[3].Eval.has_value());
   EXPECT_EQ(*results[3].Eval, (pgn::Evaluation{true, -1}));
+  // 2. g4 let black mate, and its reason says so with the mate; the mate itself has none.
+  ASSERT_TRUE(results[3].Reason.has_value());
+  EXPECT_EQ(results[3].Reason->What, reasons::Kind::AllowsMate);
+  EXPECT_EQ(results[3].Reason->Line, (std::vector<rules::Move>{{Square::D8, Square::H4, 0}}));
+  EXPECT_FALSE(results[4].Reason.has_value());
 
   start();
   review.Cancel();                       // joins the thread: nothing more can be posted
