@@ -19,6 +19,7 @@
 #include "EngineProbe.h"
 #include "ErrorBox.h"
 #include "EvalBar.h"
+#include "GameSession.h"
 #include "InfoLine.h"
 #include "MessageText.h"
 #include "Panel.h"
@@ -100,11 +101,9 @@ void TfrmPrin::SetaMelhorLance1Click() {
 }
 
 bool TfrmPrin::ComputerThinksHere() const {
-  const bool white = ChessBrd1->WhiteToMove();
-  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
-  const bool atEnd =
-      ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() && white == ChessBrd1->HistoryEndWhite();
-  return ChessBrd1->Thinking() || (computers && atEnd && GameGoesOn());
+  const bool atEnd = ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() &&
+                     ChessBrd1->WhiteToMove() == ChessBrd1->HistoryEndWhite();
+  return ChessBrd1->Thinking() || (atEnd && session_->ComputersTurn() && session_->GoesOn());
 }
 
 void TfrmPrin::AnalyseShownPosition() {
@@ -164,9 +163,8 @@ void TfrmPrin::ShowBestMoveArrow() {
 }
 
 void TfrmPrin::Dica1Click() {
-  const bool white = ChessBrd1->WhiteToMove();
-  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
-  if (computers || ChessBrd1->Thinking() || !GameGoesOn() || !ChessBrd1->HasLegalMove()) {
+  if (session_->ComputerPlays(ChessBrd1->WhiteToMove()) || ChessBrd1->Thinking() || !session_->GoesOn() ||
+      !ChessBrd1->HasLegalMove()) {
     SetStatus(tr("A dica é para a vez de um jogador humano."));
     return;
   }

@@ -135,7 +135,7 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineName, QString::fromStdString(engine.Name));
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
-  store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
+  store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(TimeControl())));
   store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
   store.setValue(kAnalysisLines, Analise1->LinesWanted());
   store.setValue(KeyOf(ForcaPersonalizada1), ForcaPersonalizada1->isChecked());
