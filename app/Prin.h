@@ -406,7 +406,8 @@ class TfrmPrin : public QMainWindow {
   void ShowBestMoveArrow();
   /// Whether the computer thinks, or is about to, about the position shown.
   bool ComputerThinksHere() const;
-  void ShowHint();
+  /// The session found a hint: its arrow, its words, the status.
+  void ShowHint(const rules::Move& move);
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -434,14 +435,11 @@ class TfrmPrin : public QMainWindow {
   // The board's game beyond its moves: the clocks, the pause, the endings off the board. A
   // child made after the board, so it goes after the board's thread, which reads its clocks.
   TGameSession* session_ = nullptr;
-  QTimer* clockTimer_ = nullptr;           // runs only while a clock runs
-  int customRating_ = 1200;                // the rating "Força Personalizada" offers and last played at
-  int reviewMsPerPosition_ = 250;          // the review's time for each position
-  QShortcut* backToGame_ = nullptr;        // Esc, while a line's position is shown
-  std::unique_ptr<TAnalyst> analyst_;      // while the panel shows
-  std::unique_ptr<TAnalyst> hintAnalyst_;  // while a hint is looked for
-  std::vector<rules::Move> hintLine_;      // its best line so far
-  std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
-  bool watchingComputer_ = false;          // the panel shows the computer's own search
-  std::string failedProgram_;              // a program that failed in analysis: not asked again
+  QTimer* clockTimer_ = nullptr;       // runs only while a clock runs
+  int customRating_ = 1200;            // the rating "Força Personalizada" offers and last played at
+  int reviewMsPerPosition_ = 250;      // the review's time for each position
+  QShortcut* backToGame_ = nullptr;    // Esc, while a line's position is shown
+  std::unique_ptr<TAnalyst> analyst_;  // while the panel shows
+  bool watchingComputer_ = false;      // the panel shows the computer's own search
+  std::string failedProgram_;          // a program that failed in analysis: not asked again
 };

@@ -27,13 +27,6 @@
 #include "SpokenMove.h"
 #include "UciPosition.h"
 
-namespace {
-
-/// How long a hint is looked for.
-constexpr int kHintTime = 1000;
-
-}  // namespace
-
 void TfrmPrin::createAnalysisItems() {
   MostrarAnalise1 = new QAction(tr("Mostrar &Análise"), this);
   MostrarAnalise1->setObjectName(QStringLiteral("MostrarAnalise1"));
@@ -73,6 +66,7 @@ void TfrmPrin::createAnalysisItems() {
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (watchingComputer_) HearAnalysis(report);
   });
+  connect(session_, &TGameSession::HintFound, this, &TfrmPrin::ShowHint);
 }
 
 void TfrmPrin::ShowLinePosition(const rules::Position& position, const QString& status) {
@@ -169,23 +163,11 @@ void TfrmPrin::Dica1Click() {
     return;
   }
   ChessBrd1->EndPreview();
-  hintLine_.clear();
-  hintStamp_ = ChessBrd1->PositionStamp();
-  if (!hintAnalyst_)
-    hintAnalyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
-        [this](const ThinkingReport& report) {
-          if (report.Type == ThinkingReport::Kind::Iteration && report.Line == 1 && !report.Pv.empty())
-            hintLine_ = report.Pv;
-        },
-        {},
-        [this] { ShowHint(); }});
-  hintAnalyst_->Analyse({ShownSetup(), {}, {}, 1, kHintTime, 0});
+  session_->LookForHint(ShownSetup());
   SetStatus(tr("Procurando uma dica..."));
 }
 
-void TfrmPrin::ShowHint() {
-  if (hintLine_.empty() || hintStamp_ != ChessBrd1->PositionStamp()) return;
-  const rules::Move move = hintLine_.front();
+void TfrmPrin::ShowHint(const rules::Move& move) {
   ChessBrd1->ShowArrow(TChessBrd::ArrowKind::Hint, move.From, move.To);
   const QString words = ShownText(speech::MoveInWords(ShownSetup().Position, move));
   const QString hint = tr("Sugestão: %1").arg(words);

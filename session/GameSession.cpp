@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Analyst.h"
 #include "GameClockText.h"
 #include "MatingChances.h"
 #include "Pgn.h"
@@ -13,6 +14,13 @@
 using namespace std::chrono_literals;
 using chessclock::Milliseconds;
 
+namespace {
+
+/// How long a hint is looked for, in milliseconds.
+constexpr int kHintTime = 1000;
+
+}  // namespace
+
 bool TGameSession::DrawPolicy::Accepts(std::optional<int> score, int moveNumber) const {
   return score.has_value() &&
          (*score < Losing || (moveNumber > QuietMoves && std::abs(*score) <= EqualMargin));
@@ -20,6 +28,8 @@ bool TGameSession::DrawPolicy::Accepts(std::optional<int> score, int moveNumber)
 
 TGameSession::TGameSession(Links links, QObject* parent)
     : QObject(parent), links_(std::move(links)), clock_(links_.Now) {}
+
+TGameSession::~TGameSession() = default;
 
 int TGameSession::ShownPoint() const { return Point(links_.Game.CurrentMove(), links_.Game.WhiteToMove()); }
 
@@ -232,4 +242,22 @@ void TGameSession::TookBack(std::size_t count) {
   clocksStarted_ = clockHistory_.size() > clockStart_ + 1;
   ending_ = {};
   Run();
+}
+
+// ---- The hint ------------------------------------------------------------------------------------
+
+void TGameSession::LookForHint(const rules::Setup& point) {
+  hint_.reset();
+  hintStamp_ = links_.Game.PositionStamp();
+  if (!hintAnalyst_)
+    hintAnalyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
+        [this](const ThinkingReport& report) {
+          if (report.Type == ThinkingReport::Kind::Iteration && report.Line == 1 && !report.Pv.empty())
+            hint_ = report.Pv.front();
+        },
+        {},
+        [this] {
+          if (hint_ && hintStamp_ == links_.Game.PositionStamp()) emit HintFound(*hint_);
+        }});
+  hintAnalyst_->Analyse({point, {}, {}, 1, kHintTime, 0});
 }

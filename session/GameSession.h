@@ -1,8 +1,8 @@
 #pragma once
 // The game on the board beyond its moves: the clocks and each move's clock, the pause, the
 // flag's fall, resigning, a draw offered and whether the computer takes it, taking a move back,
-// and how the game ended with its result. It reads the board's game and never changes it; the
-// window makes the moves, asks the questions and shows what the session tells it.
+// how the game ended with its result, and the engine's hint for the human to move. It reads the board's game
+// and never changes it; the window makes the moves, asks the questions and shows what the session tells it.
 //
 // The clocks read the time source they are given (the program's steady clock; a test's
 // hand-moved one) and never wait: whoever shows them asks when the running one next changes
@@ -13,14 +13,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "ChessGame.h"
 #include "GameClock.h"
 #include "GameEnd.h"
+#include "MoveRules.h"
 #include "Player.h"
 
+class TAnalyst;
 struct ThinkingReport;
 namespace pgn {
 struct Game;
@@ -53,6 +56,8 @@ class TGameSession : public QObject {
 
   /// The board's game on no clock, none running.
   explicit TGameSession(Links links, QObject* parent = nullptr);
+  /// A hint still looked for ends with the session.
+  ~TGameSession() override;
 
   /// Points of a game counted from its first one: half-moves played up to the point where
   /// move moveNumber is to be made by that side (a game begun by black counts white's half of
@@ -149,11 +154,18 @@ class TGameSession : public QObject {
   /// back to where they stood, and an end off the board goes.
   void TookBack(std::size_t count);
 
+  // ---- The hint ----------------------------------------------------------------------------
+  /// Has the built-in engine look for about a second for a move at `point`, the position the
+  /// board shows; HintFound tells it unless the board has left that position meanwhile.
+  void LookForHint(const rules::Setup& point);
+
  signals:
   /// The clocks, the pause or the end changed: the views read them again.
   void Changed();
   /// The game ended off the board (its end is Ending()).
   void Ended();
+  /// The hint looked for, from the position the board still shows.
+  void HintFound(const rules::Move& move);
 
  private:
   /// Runs the clock of the side to move while the game goes on, on clocks started and not
@@ -174,6 +186,9 @@ class TGameSession : public QObject {
   std::uint64_t serial_ = 0;    // the board's game serial the clocks belong to
   bool clocksStarted_ = false;  // a move was made on them, or the computer searched
   bool paused_ = false;
-  gameend::GameEnd ending_;           // the end off the board; none by the rules
-  std::optional<int> computerScore_;  // the computer's last evaluation, from its side
+  gameend::GameEnd ending_;                // the end off the board; none by the rules
+  std::optional<int> computerScore_;       // the computer's last evaluation, from its side
+  std::unique_ptr<TAnalyst> hintAnalyst_;  // made when the first hint is looked for
+  std::optional<rules::Move> hint_;        // the best first move found so far
+  std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
 };
