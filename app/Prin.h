@@ -151,9 +151,9 @@ class TfrmPrin : public QMainWindow {
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
   // ---- The analysis (PrinAnalysis.cpp) ------------------------------------------------------
-  void MostrarAnalise1Click();
-  void SetaMelhorLance1Click();
-  void Dica1Click();
+  void ShowAnalysisActionClick();
+  void BestMoveArrowActionClick();
+  void HintActionClick();
 
   // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
   void Botoes1Click();
@@ -206,15 +206,15 @@ class TfrmPrin : public QMainWindow {
   QLabel* Abertura1;  // the name of the opening the game has reached
   TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
-  TPanel* Panel1;                      // the status line: its caption is the status text
-  QTextEdit* RichEdit1;                // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;                    // hidden: when the game started (clock text)
-  QLineEdit* Edit2;                    // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;                    // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;               // hidden: the game file's text
-  TAnalysisPanel* Analise1 = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
-  TEvalBar* Avaliacao1 = nullptr;      // the evaluation bar, with it
-  TClockView* RelogioBrancas1;         // the clocks, shown beside the board in a game on them
+  TPanel* Panel1;                           // the status line: its caption is the status text
+  QTextEdit* RichEdit1;                     // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;                         // hidden: when the game started (clock text)
+  QLineEdit* Edit2;                         // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;                         // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;                    // hidden: the game file's text
+  TAnalysisPanel* AnalysisPanel = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
+  TEvalBar* EvaluationBar = nullptr;        // the evaluation bar, with it
+  TClockView* RelogioBrancas1;              // the clocks, shown beside the board in a game on them
   TClockView* RelogioPretas1;
   TfrmSobre* frmSobre;  // the about window, hidden until shown
 
@@ -275,9 +275,9 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
   QAction* DigitarLance1;
-  QAction* MostrarAnalise1 = nullptr;
-  QAction* SetaMelhorLance1 = nullptr;
-  QAction* Dica1 = nullptr;
+  QAction* ShowAnalysisAction = nullptr;
+  QAction* BestMoveArrowAction = nullptr;
+  QAction* HintAction = nullptr;
   // "Exibir": the panels beside the board, and the full screen.
   QMenu* Exibir1;
   QAction* Botoes1;
@@ -293,8 +293,8 @@ class TfrmPrin : public QMainWindow {
   QAction* ProporEmpate1;
   QAction* Relogios1;
   // "Jogo": the review of the whole game, in a window of its own (created when first used).
-  QAction* AnalisarPartida1 = nullptr;
-  TReviewWindow* AnalisePartida1 = nullptr;
+  QAction* ReviewAction = nullptr;
+  TReviewWindow* ReviewWindow = nullptr;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -390,7 +390,7 @@ class TfrmPrin : public QMainWindow {
   bool ClocksShown() const;
   // The game review (PrinReview.cpp).
   void createReviewItem();
-  void AnalisarPartida1Click();
+  void ReviewActionClick();
   // The analysis (PrinAnalysis.cpp).
   void createAnalysisItems();
   /// Shows the position of a line (the analysis's, a game file's variation) over the game,

@@ -44,7 +44,7 @@ void TfrmPrin::MarkCurrentMove() {
   ShowPointInWords();
   ShowClocks();
   AnalyseShownPosition();
-  if (AnalisePartida1 != nullptr) AnalisePartida1->FollowBoard();
+  if (ReviewWindow != nullptr) ReviewWindow->FollowBoard();
 }
 
 void TfrmPrin::SetStatus(const QString& text) {
