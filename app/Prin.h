@@ -11,7 +11,8 @@
 // kept between runs), PrinView.cpp (the layout, the panels and the full screen), PrinPgn.cpp (games in PGN
 // and positions in FEN: files, the clipboard, the command line and dropped files), PrinEditor.cpp (the
 // position editor), PrinReview.cpp (the review of a whole game), PrinAnalysis.cpp (the analysis
-// panel, its arrow and the hint), PrinClock.cpp (the clocks and the endings of a game).
+// panel, its arrow and the hint), PrinClock.cpp (the clocks and the endings of a game, which the
+// game session keeps).
 
 #include <QMainWindow>
 #include <QString>
@@ -44,6 +45,7 @@ class TAnalysisPanel;
 class TAnalyst;
 class TChessBrd;
 class TEvalBar;
+class TGameSession;
 class TObject;
 class TPanel;
 class TSpeedButton;
@@ -149,9 +151,9 @@ class TfrmPrin : public QMainWindow {
   void ChessBrd1EngineFault(const EngineFaultReport& report);
 
   // ---- The analysis (PrinAnalysis.cpp) ------------------------------------------------------
-  void MostrarAnalise1Click();
-  void SetaMelhorLance1Click();
-  void Dica1Click();
+  void ShowAnalysisActionClick();
+  void BestMoveArrowActionClick();
+  void HintActionClick();
 
   // ---- The window's layout (PrinView.cpp) ---------------------------------------------------
   void Botoes1Click();
@@ -171,7 +173,7 @@ class TfrmPrin : public QMainWindow {
   std::unique_ptr<QMenu> VariationsMenu(int row);
   /// The time control of the games to come, and of the game on the board while no move has
   /// been made on its clocks.
-  const chessclock::TimeControl& TimeControl() const { return timeControl_; }
+  const chessclock::TimeControl& TimeControl() const;
   void SetTimeControl(const chessclock::TimeControl& control);
   /// "Força Personalizada": the timed search at a rating (clamped to the ratings it knows).
   void SetCustomStrength(int rating);
@@ -204,15 +206,15 @@ class TfrmPrin : public QMainWindow {
   QLabel* Abertura1;  // the name of the opening the game has reached
   TPanel* Anuncio1;   // the move that led to the position shown, in words, for screen readers
   QListWidget* ListBox1;
-  TPanel* Panel1;                      // the status line: its caption is the status text
-  QTextEdit* RichEdit1;                // print buffer of the move list; zero width, never seen
-  QLineEdit* Edit1;                    // hidden: when the game started (clock text)
-  QLineEdit* Edit2;                    // hidden: when the game ended (clock text)
-  QLineEdit* Edit3;                    // hidden: how long it lasted (long time text)
-  QPlainTextEdit* Memo1;               // hidden: the game file's text
-  TAnalysisPanel* Analise1 = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
-  TEvalBar* Avaliacao1 = nullptr;      // the evaluation bar, with it
-  TClockView* RelogioBrancas1;         // the clocks, shown beside the board in a game on them
+  TPanel* Panel1;                           // the status line: its caption is the status text
+  QTextEdit* RichEdit1;                     // print buffer of the move list; zero width, never seen
+  QLineEdit* Edit1;                         // hidden: when the game started (clock text)
+  QLineEdit* Edit2;                         // hidden: when the game ended (clock text)
+  QLineEdit* Edit3;                         // hidden: how long it lasted (long time text)
+  QPlainTextEdit* Memo1;                    // hidden: the game file's text
+  TAnalysisPanel* AnalysisPanel = nullptr;  // the analysis, beside the board while "Mostrar Análise" is on
+  TEvalBar* EvaluationBar = nullptr;        // the evaluation bar, with it
+  TClockView* RelogioBrancas1;              // the clocks, shown beside the board in a game on them
   TClockView* RelogioPretas1;
   TfrmSobre* frmSobre;  // the about window, hidden until shown
 
@@ -273,9 +275,9 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
   QAction* DigitarLance1;
-  QAction* MostrarAnalise1 = nullptr;
-  QAction* SetaMelhorLance1 = nullptr;
-  QAction* Dica1 = nullptr;
+  QAction* ShowAnalysisAction = nullptr;
+  QAction* BestMoveArrowAction = nullptr;
+  QAction* HintAction = nullptr;
   // "Exibir": the panels beside the board, and the full screen.
   QMenu* Exibir1;
   QAction* Botoes1;
@@ -291,8 +293,8 @@ class TfrmPrin : public QMainWindow {
   QAction* ProporEmpate1;
   QAction* Relogios1;
   // "Jogo": the review of the whole game, in a window of its own (created when first used).
-  QAction* AnalisarPartida1 = nullptr;
-  TReviewWindow* AnalisePartida1 = nullptr;
+  QAction* ReviewAction = nullptr;
+  TReviewWindow* ReviewWindow = nullptr;
 
   /// The "Nível" items, weakest first.
   std::array<QAction*, 6> LevelItems() const;
@@ -376,31 +378,19 @@ class TfrmPrin : public QMainWindow {
   /// Keeps one switch's mark at once, before the window goes.
   void SaveSwitch(const QAction* item) const;
 
-  // The clocks and the endings of a game (PrinClock.cpp).
+  // The clocks and the endings of a game (PrinClock.cpp): the session keeps them, the window
+  // shows them.
   void createClockItems();
-  /// The clocks of the board's game afresh: full time for both, none running until the first
-  /// move is made on them or the computer first searches.
-  void StartClocks();
-  /// After a move on the board: the mover's clock stops and takes its increment.
-  void ClockAfterMove();
-  /// Runs the clock of the side to move while the game goes on, on a clock started and not
-  /// paused.
-  void RunClocks();
-  /// Whether the board's game is still to be played: not ended off the board nor by the rules.
-  bool GameGoesOn() const;
-  void SetPaused(bool paused);
+  /// The session's clocks, pause or end changed: the items, the board's hold and the clocks.
+  void SessionChanged();
+  /// The game ended off the board: the status, the sound, the result under the moves.
+  void SessionEnded();
   /// The clocks of the position shown; a game begun meanwhile gets its clocks first.
   void ShowClocks();
-  void ClockTick();
-  void FlagFall(bool white);
-  /// Ends the game off the board: the result kept for the game file, the status, the sound.
-  void EndGame(gameend::Termination how, const char* result, const QString& status, const QString& sound);
   bool ClocksShown() const;
-  /// The tags of a game played on a clock or ended off the board, and each move's clock.
-  void AddClockTags(pgn::Game& game) const;
   // The game review (PrinReview.cpp).
   void createReviewItem();
-  void AnalisarPartida1Click();
+  void ReviewActionClick();
   // The analysis (PrinAnalysis.cpp).
   void createAnalysisItems();
   /// Shows the position of a line (the analysis's, a game file's variation) over the game,
@@ -416,7 +406,8 @@ class TfrmPrin : public QMainWindow {
   void ShowBestMoveArrow();
   /// Whether the computer thinks, or is about to, about the position shown.
   bool ComputerThinksHere() const;
-  void ShowHint();
+  /// The session found a hint: its arrow, its words, the status.
+  void ShowHint(const rules::Move& move);
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -441,26 +432,14 @@ class TfrmPrin : public QMainWindow {
   std::shared_ptr<const pgn::Game> openedGame_;  // the game last opened or pasted
   std::uint64_t openedSerial_ = 0;               // the board's game serial just after it was
   QString gameFolder_;                           // of the last game file opened or saved
-  // The clocks: the control chosen, the one the board's game is played on, and the clocks
-  // after each half-move of it (index: half-moves from the first point, as ShownHalfMove).
-  std::unique_ptr<chessclock::GameClock> clock_;
-  chessclock::TimeControl timeControl_;
-  chessclock::TimeControl gameControl_;
-  std::vector<chessclock::ClockState> clockHistory_;
-  std::size_t clockStart_ = 0;  // the half-move at which the clocks started
-  std::vector<std::optional<std::chrono::milliseconds>> fileClocks_;
-  std::uint64_t clockSerial_ = 0;          // the board's game serial the clocks belong to
-  QTimer* clockTimer_ = nullptr;           // runs only while a clock runs
-  bool clocksStarted_ = false;             // a move was made on them, or the computer searched
-  gameend::GameEnd ending_;                // the end off the board of the clocks' game; none by the rules
-  std::optional<int> computerScore_;       // the computer's last evaluation, from its side
-  int customRating_ = 1200;                // the rating "Força Personalizada" offers and last played at
-  int reviewMsPerPosition_ = 250;          // the review's time for each position
-  QShortcut* backToGame_ = nullptr;        // Esc, while a line's position is shown
-  std::unique_ptr<TAnalyst> analyst_;      // while the panel shows
-  std::unique_ptr<TAnalyst> hintAnalyst_;  // while a hint is looked for
-  std::vector<rules::Move> hintLine_;      // its best line so far
-  std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
-  bool watchingComputer_ = false;          // the panel shows the computer's own search
-  std::string failedProgram_;              // a program that failed in analysis: not asked again
+  // The board's game beyond its moves: the clocks, the pause, the endings off the board. A
+  // child made after the board, so it goes after the board's thread, which reads its clocks.
+  TGameSession* session_ = nullptr;
+  QTimer* clockTimer_ = nullptr;       // runs only while a clock runs
+  int customRating_ = 1200;            // the rating "Força Personalizada" offers and last played at
+  int reviewMsPerPosition_ = 250;      // the review's time for each position
+  QShortcut* backToGame_ = nullptr;    // Esc, while a line's position is shown
+  std::unique_ptr<TAnalyst> analyst_;  // while the panel shows
+  bool watchingComputer_ = false;      // the panel shows the computer's own search
+  std::string failedProgram_;          // a program that failed in analysis: not asked again
 };

@@ -19,6 +19,7 @@
 #include "EngineProbe.h"
 #include "ErrorBox.h"
 #include "EvalBar.h"
+#include "GameSession.h"
 #include "InfoLine.h"
 #include "MessageText.h"
 #include "Panel.h"
@@ -26,43 +27,36 @@
 #include "SpokenMove.h"
 #include "UciPosition.h"
 
-namespace {
-
-/// How long a hint is looked for.
-constexpr int kHintTime = 1000;
-
-}  // namespace
-
 void TfrmPrin::createAnalysisItems() {
-  MostrarAnalise1 = new QAction(tr("Mostrar &Análise"), this);
-  MostrarAnalise1->setObjectName(QStringLiteral("MostrarAnalise1"));
-  MostrarAnalise1->setCheckable(true);
-  connectItem(MostrarAnalise1, &TfrmPrin::MostrarAnalise1Click);
-  SetaMelhorLance1 = new QAction(tr("&Seta do Melhor Lance"), this);
-  SetaMelhorLance1->setObjectName(QStringLiteral("SetaMelhorLance1"));
-  SetaMelhorLance1->setCheckable(true);
-  SetaMelhorLance1->setChecked(true);
-  connectItem(SetaMelhorLance1, &TfrmPrin::SetaMelhorLance1Click);
+  ShowAnalysisAction = new QAction(tr("Mostrar &Análise"), this);
+  ShowAnalysisAction->setObjectName(QStringLiteral("MostrarAnalise1"));
+  ShowAnalysisAction->setCheckable(true);
+  connectItem(ShowAnalysisAction, &TfrmPrin::ShowAnalysisActionClick);
+  BestMoveArrowAction = new QAction(tr("&Seta do Melhor Lance"), this);
+  BestMoveArrowAction->setObjectName(QStringLiteral("SetaMelhorLance1"));
+  BestMoveArrowAction->setCheckable(true);
+  BestMoveArrowAction->setChecked(true);
+  connectItem(BestMoveArrowAction, &TfrmPrin::BestMoveArrowActionClick);
   // With the board's other marks, after the legal moves.
-  Opes1->insertActions(PromoverSempreaDama1, {MostrarAnalise1, SetaMelhorLance1});
+  Opes1->insertActions(PromoverSempreaDama1, {ShowAnalysisAction, BestMoveArrowAction});
 
-  Dica1 = new QAction(tr("Dica (&H)"), this);
-  Dica1->setObjectName(QStringLiteral("Dica1"));
-  Dica1->setShortcut(Qt::CTRL | Qt::Key_H);
-  connectItem(Dica1, &TfrmPrin::Dica1Click);
-  Jogo1->insertAction(ParardePensar1, Dica1);
+  HintAction = new QAction(tr("Dica (&H)"), this);
+  HintAction->setObjectName(QStringLiteral("Dica1"));
+  HintAction->setShortcut(Qt::CTRL | Qt::Key_H);
+  connectItem(HintAction, &TfrmPrin::HintActionClick);
+  Jogo1->insertAction(ParardePensar1, HintAction);
 
-  Analise1 = new TAnalysisPanel(Frente2);
-  Analise1->hide();
-  Avaliacao1 = new TEvalBar(Frente2);
-  Avaliacao1->hide();
-  Analise1->OnLinesWanted = [this](int) { AnalyseShownPosition(); };
+  AnalysisPanel = new TAnalysisPanel(Frente2);
+  AnalysisPanel->hide();
+  EvaluationBar = new TEvalBar(Frente2);
+  EvaluationBar->hide();
+  AnalysisPanel->OnLinesWanted = [this](int) { AnalyseShownPosition(); };
   // Esc brings the game back wherever the focus is, but only while a line's position shows:
   // otherwise it is the board's and the dialogs' key.
   backToGame_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   backToGame_->setEnabled(false);
   connect(backToGame_, &QShortcut::activated, this, [this] { ChessBrd1->EndPreview(); });
-  Analise1->OnMoveClicked = [this](const rules::Position& position) {
+  AnalysisPanel->OnMoveClicked = [this](const rules::Position& position) {
     ShowLinePosition(position, tr("Análise: Esc volta ao jogo"));
   };
   ChessBrd1->OnPreviewEnded = [this] {
@@ -72,6 +66,7 @@ void TfrmPrin::createAnalysisItems() {
   ChessBrd1->ThinkingListeners().Subscribe([this](const ThinkingReport& report) {
     if (watchingComputer_) HearAnalysis(report);
   });
+  connect(session_, &TGameSession::HintFound, this, &TfrmPrin::ShowHint);
 }
 
 void TfrmPrin::ShowLinePosition(const rules::Position& position, const QString& status) {
@@ -80,50 +75,48 @@ void TfrmPrin::ShowLinePosition(const rules::Position& position, const QString& 
   SetStatus(status);  // a click on the board also brings the game back
 }
 
-void TfrmPrin::MostrarAnalise1Click() {
-  const bool shown = !MostrarAnalise1->isChecked();
-  MostrarAnalise1->setChecked(shown);
+void TfrmPrin::ShowAnalysisActionClick() {
+  const bool shown = !ShowAnalysisAction->isChecked();
+  ShowAnalysisAction->setChecked(shown);
   watchingComputer_ = false;
   if (!shown) {
     analyst_.reset();  // its search ends with it, and a program it ran
     ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, Square::None, Square::None);
   }
-  Analise1->setVisible(shown);
-  Avaliacao1->setVisible(shown);
+  AnalysisPanel->setVisible(shown);
+  EvaluationBar->setVisible(shown);
   LayOut();
   AnalyseShownPosition();
 }
 
-void TfrmPrin::SetaMelhorLance1Click() {
-  SetaMelhorLance1->setChecked(!SetaMelhorLance1->isChecked());
+void TfrmPrin::BestMoveArrowActionClick() {
+  BestMoveArrowAction->setChecked(!BestMoveArrowAction->isChecked());
   ShowBestMoveArrow();
 }
 
 bool TfrmPrin::ComputerThinksHere() const {
-  const bool white = ChessBrd1->WhiteToMove();
-  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
-  const bool atEnd =
-      ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() && white == ChessBrd1->HistoryEndWhite();
-  return ChessBrd1->Thinking() || (computers && atEnd && GameGoesOn());
+  const bool atEnd = ChessBrd1->CurrentMove() == ChessBrd1->HistoryEndMove() &&
+                     ChessBrd1->WhiteToMove() == ChessBrd1->HistoryEndWhite();
+  return ChessBrd1->Thinking() || (atEnd && session_->ComputersTurn() && session_->GoesOn());
 }
 
 void TfrmPrin::AnalyseShownPosition() {
-  if (!MostrarAnalise1->isChecked()) return;
+  if (!ShowAnalysisAction->isChecked()) return;
   const rules::Setup point = ShownSetup();
-  Analise1->Begin(point, ListLetters());
-  Avaliacao1->SetWhiteOnTop(ChessBrd1->WhiteOnTop());
+  AnalysisPanel->Begin(point, ListLetters());
+  EvaluationBar->SetWhiteOnTop(ChessBrd1->WhiteOnTop());
   // A position the rules have ended has nothing left to search: the panel shows its result,
   // and no analyst keeps a core busy.
   if (const gameend::GameEnd end = gameend::AtShownPoint(*ChessBrd1); end.Over()) {
     analyst_.reset();
     watchingComputer_ = false;
     const QString sign = QString::fromStdString(gameend::ResultSign(end.Result));
-    Analise1->ShowEnd(sign, ResultLine(end));
-    Avaliacao1->SetShare(end.Result == "1-0" ? 1.0 : end.Result == "0-1" ? 0.0 : 0.5, sign);
+    AnalysisPanel->ShowEnd(sign, ResultLine(end));
+    EvaluationBar->SetShare(end.Result == "1-0" ? 1.0 : end.Result == "0-1" ? 0.0 : 0.5, sign);
     ShowBestMoveArrow();
     return;
   }
-  Avaliacao1->SetShare(0.5, QString());
+  EvaluationBar->SetShare(0.5, QString());
   if (!analyst_)
     analyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
         [this](const ThinkingReport& report) { HearAnalysis(report); },
@@ -140,54 +133,42 @@ void TfrmPrin::AnalyseShownPosition() {
   }
   ExternalEngine engine = ChessBrd1->ChosenEngine();
   if (engine.Program == failedProgram_) engine.Program.clear();
-  analyst_->Analyse(
-      {point, UciPositionCommand(*ChessBrd1, ChessBrd1->Snapshot()), engine, Analise1->LinesWanted(), 0, 0});
+  analyst_->Analyse({point, UciPositionCommand(*ChessBrd1, ChessBrd1->Snapshot()), engine,
+                     AnalysisPanel->LinesWanted(), 0, 0});
 }
 
 void TfrmPrin::HearAnalysis(const ThinkingReport& report) {
   // A line that cannot be played here belongs to a position the board has left.
-  const rules::Setup& point = Analise1->Point();
+  const rules::Setup& point = AnalysisPanel->Point();
   if (!report.Pv.empty() && LegalPrefix(point.Position, {report.Pv.front()}).empty()) return;
-  Analise1->Hear(report);
+  AnalysisPanel->Hear(report);
   if (report.Type != ThinkingReport::Kind::Iteration || report.Line != 1 || report.Pv.empty()) return;
   const bool whiteToMove = point.Position.WhiteToMove;
-  Avaliacao1->SetShare(analysis::WhiteShare(report, whiteToMove), analysis::ScoreText(report, whiteToMove));
+  EvaluationBar->SetShare(analysis::WhiteShare(report, whiteToMove),
+                          analysis::ScoreText(report, whiteToMove));
   ShowBestMoveArrow();
 }
 
 void TfrmPrin::ShowBestMoveArrow() {
-  const std::vector<rules::Move>& best = Analise1->BestLine().Pv;
-  const bool shown = MostrarAnalise1->isChecked() && SetaMelhorLance1->isChecked() && !best.empty() &&
-                     Analise1->Point().Position == ShownSetup().Position;
+  const std::vector<rules::Move>& best = AnalysisPanel->BestLine().Pv;
+  const bool shown = ShowAnalysisAction->isChecked() && BestMoveArrowAction->isChecked() && !best.empty() &&
+                     AnalysisPanel->Point().Position == ShownSetup().Position;
   ChessBrd1->ShowArrow(TChessBrd::ArrowKind::BestMove, shown ? best.front().From : Square::None,
                        shown ? best.front().To : Square::None);
 }
 
-void TfrmPrin::Dica1Click() {
-  const bool white = ChessBrd1->WhiteToMove();
-  const bool computers = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
-  if (computers || ChessBrd1->Thinking() || !GameGoesOn() || !ChessBrd1->HasLegalMove()) {
+void TfrmPrin::HintActionClick() {
+  if (session_->ComputerPlays(ChessBrd1->WhiteToMove()) || ChessBrd1->Thinking() || !session_->GoesOn() ||
+      !ChessBrd1->HasLegalMove()) {
     SetStatus(tr("A dica é para a vez de um jogador humano."));
     return;
   }
   ChessBrd1->EndPreview();
-  hintLine_.clear();
-  hintStamp_ = ChessBrd1->PositionStamp();
-  if (!hintAnalyst_)
-    hintAnalyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
-        [this](const ThinkingReport& report) {
-          if (report.Type == ThinkingReport::Kind::Iteration && report.Line == 1 && !report.Pv.empty())
-            hintLine_ = report.Pv;
-        },
-        {},
-        [this] { ShowHint(); }});
-  hintAnalyst_->Analyse({ShownSetup(), {}, {}, 1, kHintTime, 0});
+  session_->LookForHint(ShownSetup());
   SetStatus(tr("Procurando uma dica..."));
 }
 
-void TfrmPrin::ShowHint() {
-  if (hintLine_.empty() || hintStamp_ != ChessBrd1->PositionStamp()) return;
-  const rules::Move move = hintLine_.front();
+void TfrmPrin::ShowHint(const rules::Move& move) {
   ChessBrd1->ShowArrow(TChessBrd::ArrowKind::Hint, move.From, move.To);
   const QString words = ShownText(speech::MoveInWords(ShownSetup().Position, move));
   const QString hint = tr("Sugestão: %1").arg(words);

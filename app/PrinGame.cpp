@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "ChessBrd.h"
+#include "GameSession.h"
 #include "MoveList.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "ReviewWindow.h"
 #include "TimeStamps.h"
 #include "WavePlayer.h"
-
-namespace {
-
-/// Half-moves from the game's first point to a point (a game begun by black counts white's
-/// half of its first move).
-int HalfMoves(int moveNumber, bool whiteToMove) { return (moveNumber - 1) * 2 + (whiteToMove ? 0 : 1); }
-
-}  // namespace
 
 // ---- Shared steps ------------------------------------------------------------------------------
 
@@ -31,7 +24,7 @@ int HalfMoves(int moveNumber, bool whiteToMove) { return (moveNumber - 1) * 2 + 
 // under its moves.
 void TfrmPrin::RefreshMoveList() {
   // A game begun meanwhile gets its clocks first, and the end of the one before goes.
-  if (ChessBrd1->GameSerial() != clockSerial_) StartClocks();
+  session_->Follow();
   std::vector<std::string> lines = MoveListLines();
   if (const gameend::GameEnd end = GameEnding(); end.Over()) lines.push_back(ResultLine(end).toStdString());
   {
@@ -43,7 +36,7 @@ void TfrmPrin::RefreshMoveList() {
 }
 
 // The half-moves played up to the board's position: the inverse of a click's choice below.
-int TfrmPrin::ShownHalfMove() const { return HalfMoves(ChessBrd1->CurrentMove(), ChessBrd1->WhiteToMove()); }
+int TfrmPrin::ShownHalfMove() const { return session_->ShownPoint(); }
 
 // The line after which the board stands.
 void TfrmPrin::MarkCurrentMove() {
@@ -51,7 +44,7 @@ void TfrmPrin::MarkCurrentMove() {
   ShowPointInWords();
   ShowClocks();
   AnalyseShownPosition();
-  if (AnalisePartida1 != nullptr) AnalisePartida1->FollowBoard();
+  if (ReviewWindow != nullptr) ReviewWindow->FollowBoard();
 }
 
 void TfrmPrin::SetStatus(const QString& text) {
@@ -61,7 +54,7 @@ void TfrmPrin::SetStatus(const QString& text) {
 }
 
 void TfrmPrin::RefuseMove() {
-  SetStatus(Pausar1->isChecked() ? tr("Jogo pausado — Jogo → Continuar") : tr("Lance ilegal!"));
+  SetStatus(session_->Paused() ? tr("Jogo pausado — Jogo → Continuar") : tr("Lance ilegal!"));
 }
 
 QString TfrmPrin::ResultLine(const gameend::GameEnd& end) const {
@@ -146,7 +139,7 @@ void TfrmPrin::ParardePensar1Click() { btPararClick(); }
 
 // "Continuar" also ends a pause.
 void TfrmPrin::btPensarClick() {
-  if (Pausar1->isChecked()) SetPaused(false);
+  if (session_->Paused()) session_->SetPaused(false);
   ChessBrd1->StartThinking();
   SetStatus(tr("Jogo em andamento!"));
 }
@@ -158,7 +151,7 @@ void TfrmPrin::Continuar1Click() { btPensarClick(); }
 void TfrmPrin::ListBox1Click() {
   const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
   // The result under the moves stands for the end of the game.
-  const int end = HalfMoves(ChessBrd1->HistoryEndMove(), ChessBrd1->HistoryEndWhite());
+  const int end = TGameSession::Point(ChessBrd1->HistoryEndMove(), ChessBrd1->HistoryEndWhite());
   const int halfMove = std::min(end, (selected.isEmpty() ? -1 : ListBox1->row(selected.first())) + 1);
   // The line already shown asks for no step: the computer thinking there thinks on.
   if (halfMove == ShownHalfMove()) return;
@@ -169,7 +162,7 @@ void TfrmPrin::ListBox1Click() {
 // ---- The board's events (each overwrites the status, so the last one of a move stands) -------
 
 void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
-  ClockAfterMove();
+  session_->AfterMove();
   RefreshMoveList();
   SetStatus(tr("Jogo em andamento!"));
 }
@@ -193,7 +186,7 @@ void TfrmPrin::ChessBrd1Check(TObject*, Square, Square) {
 void TfrmPrin::ChessBrd1Mate(TObject*, Square, Square) {
   services_.Sound->Play(QStringLiteral("mate.wav"));
   SetStatus(tr("Xeque Mate! Tempo: %1 hs").arg(MeasureGame()));
-  RunClocks();  // the game is over: the clocks stop
+  session_->Update();  // the game is over: the clocks stop
   RefreshMoveList();
   AnnounceEnd();
 }
@@ -203,7 +196,7 @@ void TfrmPrin::ChessBrd1Draw(TObject*) {
   const QString time = MeasureGame();
   SetStatus(ChessBrd1->IsFiftyMoveDraw() ? tr("Empate pela regra dos 50 lances! - Tempo: %1 hs").arg(time)
                                          : tr("Jogo empatado! - Tempo: %1 hs").arg(time));
-  RunClocks();
+  session_->Update();
   RefreshMoveList();
   AnnounceEnd();
 }

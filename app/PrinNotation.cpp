@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "ChessBrd.h"
+#include "GameSession.h"
 #include "MessageText.h"
 #include "MoveList.h"
 #include "MoveListText.h"
@@ -122,7 +123,7 @@ void TfrmPrin::DigitarLance1Click() {
 
 bool TfrmPrin::PlayTypedMove(const QString& text) {
   const bool white = ChessBrd1->WhiteToMove();
-  const bool computersTurn = white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack();
+  const bool computersTurn = session_->ComputerPlays(white);
   const std::string shown = ChessBrd1->Position();
   const rules::Position position = rules::PositionFromText(
       shown.data(), shown.size(), white, ChessBrd1->CastlingAllowed(), ChessBrd1->EnPassant());
@@ -138,8 +139,8 @@ bool TfrmPrin::PlayTypedMove(const QString& text) {
     return false;
   }
   // Only a legal move on a human's turn changes the game; it goes the way a dropped piece goes.
-  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() || !GameGoesOn() ||
-      ChessBrd1->Held() ||
+  if (reading.Outcome != san::Reading::Legal || computersTurn || ChessBrd1->Thinking() ||
+      !session_->GoesOn() || ChessBrd1->Held() ||
       !ChessBrd1->PlayerMove(reading.Move.From, reading.Move.To, reading.Move.Promotion)) {
     RefuseMove();
     return false;

@@ -20,6 +20,7 @@
 #include "ErrorBox.h"
 #include "FileDialogs.h"
 #include "GameListDialog.h"
+#include "GameSession.h"
 #include "MessageText.h"
 #include "OpeningNames.h"
 #include "PgnFile.h"
@@ -176,7 +177,7 @@ pgn::Game TfrmPrin::GameToSave() const {
     pgn::SetTag(game.Tags, "ECO", opening->Eco);
     pgn::SetTag(game.Tags, "Opening", opening->Name);
   }
-  AddClockTags(game);
+  session_->AddClockTags(game);
   return game;
 }
 

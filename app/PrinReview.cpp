@@ -10,14 +10,14 @@
 #include "ReviewWindow.h"
 
 void TfrmPrin::createReviewItem() {
-  AnalisarPartida1 = new QAction(tr("Analisar Partida &Jogada..."), this);
-  AnalisarPartida1->setObjectName(QStringLiteral("AnalisarPartida1"));
-  connect(AnalisarPartida1, &QAction::triggered, this, &TfrmPrin::AnalisarPartida1Click);
-  Jogo1->insertAction(ParardePensar1, AnalisarPartida1);
+  ReviewAction = new QAction(tr("Analisar Partida &Jogada..."), this);
+  ReviewAction->setObjectName(QStringLiteral("AnalisarPartida1"));
+  connect(ReviewAction, &QAction::triggered, this, &TfrmPrin::ReviewActionClick);
+  Jogo1->insertAction(ParardePensar1, ReviewAction);
 }
 
-void TfrmPrin::AnalisarPartida1Click() {
-  if (AnalisePartida1 == nullptr) {
+void TfrmPrin::ReviewActionClick() {
+  if (ReviewWindow == nullptr) {
     TReviewWindow::Hooks hooks;
     hooks.Game = [this] { return GameToSave(); };
     hooks.ComputerThinking = [this] { return ChessBrd1->Thinking(); };
@@ -41,10 +41,10 @@ void TfrmPrin::AnalisarPartida1Click() {
         RefreshMoveList();
       };
     };
-    AnalisePartida1 = new TReviewWindow(std::move(hooks), reviewMsPerPosition_, this);
+    ReviewWindow = new TReviewWindow(std::move(hooks), reviewMsPerPosition_, this);
   }
-  AnalisePartida1->show();
-  AnalisePartida1->raise();
-  AnalisePartida1->activateWindow();
-  AnalisePartida1->Start();
+  ReviewWindow->show();
+  ReviewWindow->raise();
+  ReviewWindow->activateWindow();
+  ReviewWindow->Start();
 }

@@ -51,7 +51,7 @@ RememberedItems Remembered(const TfrmPrin& w) {
        w.NotacaoCoordenadas1, w.NotacaoAlgebrica1, w.NotacaoFiguras1, w.NotacaoInglesa1},
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
        w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.VariarAberturas1, w.S1, w.Botoes1,
-       w.Desenvolvimento1, w.Situacao1, w.Relogios1, w.SetaMelhorLance1, w.MostrarAnalise1}};
+       w.Desenvolvimento1, w.Situacao1, w.Relogios1, w.BestMoveArrowAction, w.ShowAnalysisAction}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
   return items;
@@ -63,7 +63,8 @@ void TfrmPrin::RestoreSettings() {
   if (services_.Settings == nullptr || !settings::Readable(*services_.Settings)) return;
   const QSettings& store = *services_.Settings;
   const RememberedItems items = Remembered(*this);
-  Analise1->SetLinesWanted(settings::Number(store, kAnalysisLines, 1, TAnalysisPanel::kMaxLines).value_or(1));
+  AnalysisPanel->SetLinesWanted(
+      settings::Number(store, kAnalysisLines, 1, TAnalysisPanel::kMaxLines).value_or(1));
   // Of a group, the item remembered as checked is clicked; a switch is clicked when its
   // remembered mark differs.
   for (QAction* item : items.Choices)
@@ -135,9 +136,9 @@ void TfrmPrin::SaveSettings() const {
   store.setValue(kEngineName, QString::fromStdString(engine.Name));
   store.setValue(kEngineStrength, engine.Strength);
   store.setValue(kEngineMoveTime, engine.MoveTime);
-  store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(timeControl_)));
+  store.setValue(kTimeControl, QString::fromStdString(chessclock::TimeControlText(TimeControl())));
   store.setValue(kReviewMsPerPosition, reviewMsPerPosition_);
-  store.setValue(kAnalysisLines, Analise1->LinesWanted());
+  store.setValue(kAnalysisLines, AnalysisPanel->LinesWanted());
   store.setValue(KeyOf(ForcaPersonalizada1), ForcaPersonalizada1->isChecked());
   store.setValue(kCustomRating, customRating_);
   store.sync();

@@ -131,7 +131,7 @@ void TfrmPrin::LayOut() {
   const bool moves = Desenvolvimento1->isChecked();
   const bool status = Situacao1->isChecked();
   const bool clocks = ClocksShown();
-  const bool analysis = MostrarAnalise1 != nullptr && MostrarAnalise1->isChecked();
+  const bool analysis = ShowAnalysisAction != nullptr && ShowAnalysisAction->isChecked();
   const bool column = buttons || moves || status || clocks || analysis;
 
   const int columnRoom = column ? kColumnGap + kColumnWidth : 0;
@@ -144,7 +144,7 @@ void TfrmPrin::LayOut() {
   ScaleBoard(board.Square, board.Border);
 
   if (analysis)
-    Frente2->Place(Avaliacao1, kLeftMargin + board.Side() + kBarGap, kTopMargin, kBarWidth, board.Side());
+    Frente2->Place(EvaluationBar, kLeftMargin + board.Side() + kBarGap, kTopMargin, kBarWidth, board.Side());
   const int left = kLeftMargin + board.Side() + barRoom + kColumnGap;
   const int width = std::max(kColumnWidth, client.width() - left - kRightMargin);
   Frente2->Place(RelogioBrancas1, left, kTopMargin, width / 2 - kClockGap / 2, kClockHeight);
@@ -168,7 +168,7 @@ void TfrmPrin::LayOut() {
   // The analysis takes at most half of the column below the buttons: the move list keeps the rest.
   const int columnBottom = status ? statusTop : statusTop + kStatusHeight;
   const int panelHeight = std::min(kAnalysisHeight, std::max(0, (columnBottom - panelTop) / 2));
-  if (analysis) Frente2->Place(Analise1, left, panelTop, width, panelHeight);
+  if (analysis) Frente2->Place(AnalysisPanel, left, panelTop, width, panelHeight);
   const int labelTop = analysis ? panelTop + panelHeight + kLabelGap : panelTop;
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;

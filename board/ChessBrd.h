@@ -36,6 +36,7 @@
 #include "ThreadPriority.h"
 
 class TChessThread;
+class TGameSession;
 class TOpeningVariety;
 class QTimer;
 
@@ -174,9 +175,9 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   /// (a paused clock, a game ended on the clock or by resignation). Off on a new board.
   bool Held() const { return FHeld.load(); }
   void SetHeld(bool value);
-  /// In a game on a clock, what the computer is told of the clocks when it is asked to move;
-  /// none (or no reader) plays at the level (user-interface thread).
-  std::function<std::optional<ClockReading>()> ClockReader;
+  /// The game session whose clocks the computer is told when it is asked to move, in a game on
+  /// a clock; without one, or in a game without clocks, it plays at the level.
+  void SetSession(TGameSession* session) { session_ = session; }
   // ---- What an analysis shows (ChessBrdAnalysis.cpp); all of it goes when the position changes --
   /// An arrow over the position shown: the first move of the best line, or a hint, which also
   /// tints the square of its piece. From or to None takes the arrow away.
@@ -348,6 +349,7 @@ class TChessBrd : public TGraphicControl, public TChessGame {
   TThinkingListeners thinkingListeners_;             // outlives the thread that posts to it
   std::unique_ptr<TOpeningVariety> openingVariety_;  // outlives the thread that reads it
   std::unique_ptr<TChessThread> thread_;
+  TGameSession* session_ = nullptr;  // read on the user-interface thread, while the thread waits
   bool FirstPaintDone = false;
   QString resourceName_;  // resource of the built-in set last loaded
   int PieceIndexTable[2][7] = {{-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};

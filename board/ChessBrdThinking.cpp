@@ -5,12 +5,13 @@
 
 #include "ChessBrd.h"
 #include "ChessThread.h"
+#include "GameSession.h"
 
 void TChessBrd::CreateThread() {
   thread_ = std::make_unique<TChessThread>(TChessThread::Links{
       *this, FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth, FMoveTime, FRating, FThinkingPriority,
-      FHeld, [this] { return ClockReader ? ClockReader() : std::nullopt; }, engineChoice_, *openingVariety_,
-      [this] { EndCycle(); },
+      FHeld, [this] { return session_ != nullptr ? session_->ReadForComputer() : std::nullopt; },
+      engineChoice_, *openingVariety_, [this] { EndCycle(); },
       [this](const EngineFaultReport& report) {
         if (OnEngineFault) OnEngineFault(report);
       },

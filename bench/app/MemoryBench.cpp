@@ -58,14 +58,14 @@ void Round(TfrmPrin& window, int round) {
     if (!window.PlayTypedMove(QString::fromLatin1(move))) break;
     WaitForWhite(*window.ChessBrd1);
   }
-  window.Dica1->trigger();
+  window.HintAction->trigger();
   RunFor(1500);
-  window.MostrarAnalise1->trigger();
+  window.ShowAnalysisAction->trigger();
   RunFor(1500);
-  window.MostrarAnalise1->trigger();
-  window.AnalisarPartida1->trigger();
+  window.ShowAnalysisAction->trigger();
+  window.ReviewAction->trigger();
   RunFor(3000);
-  if (window.AnalisePartida1 != nullptr) window.AnalisePartida1->close();
+  if (window.ReviewWindow != nullptr) window.ReviewWindow->close();
   window.DesfazerLance1->trigger();
   window.DesfazerLance1->trigger();
   QTimer::singleShot(500, [] {

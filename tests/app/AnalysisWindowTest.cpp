@@ -29,7 +29,7 @@ class Analysis : public AppTest {
     Window->ColarPosicao1->trigger();
   }
   QLabel* Label(const char* description) const {
-    for (QLabel* label : Window->Analise1->findChildren<QLabel*>())
+    for (QLabel* label : Window->AnalysisPanel->findChildren<QLabel*>())
       if (label->accessibleDescription() == QString::fromUtf8(description)) return label;
     return nullptr;
   }
@@ -45,13 +45,14 @@ class Analysis : public AppTest {
 
 TEST_F(Analysis, ShowsTheScoreLinesBarAndArrowOfThePositionShownAndStopsWhenHidden) {
   TwoPlayers();
-  ASSERT_FALSE(Window->Analise1->isVisible());
-  Window->MostrarAnalise1->trigger();
-  EXPECT_TRUE(Window->MostrarAnalise1->isChecked());
-  ASSERT_TRUE(Window->Analise1->isVisible());
-  EXPECT_TRUE(Window->Avaliacao1->isVisible());
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Window->Analise1)->text(QAccessible::Name).toStdString(),
-            "Análise");
+  ASSERT_FALSE(Window->AnalysisPanel->isVisible());
+  Window->ShowAnalysisAction->trigger();
+  EXPECT_TRUE(Window->ShowAnalysisAction->isChecked());
+  ASSERT_TRUE(Window->AnalysisPanel->isVisible());
+  EXPECT_TRUE(Window->EvaluationBar->isVisible());
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Window->AnalysisPanel)->text(QAccessible::Name).toStdString(),
+      "Análise");
   ASSERT_TRUE(Eventually([&] { return Analysed(); }));
   // From the start white stands a little better or level; the score is written from white's side.
   EXPECT_TRUE(Text("Avaliação").contains(QRegularExpression(QStringLiteral("^(\\+|−)?\\d+,\\d\\d$"))))
@@ -60,29 +61,29 @@ TEST_F(Analysis, ShowsTheScoreLinesBarAndArrowOfThePositionShownAndStopsWhenHidd
   // A line reads as its score and moves, numbered as the move list numbers them.
   EXPECT_TRUE(Text("Linha 1").contains(QStringLiteral(" 1. "))) << Text("Linha 1").toStdString();
   EXPECT_FALSE(Text("Linha 1").contains(QLatin1Char('<'))) << Text("Linha 1").toStdString();
-  EXPECT_FALSE(Window->Avaliacao1->accessibleDescription().isEmpty());
+  EXPECT_FALSE(Window->EvaluationBar->accessibleDescription().isEmpty());
 
   // Another position: black mates at once, which the score says from white's side.
   PastePosition("1r4k1/8/8/8/8/8/5PPP/6K1 b - - 0 1");
   ASSERT_TRUE(Eventually([&] { return Text("Avaliação") == QStringLiteral("−M1"); }));
   EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::B8);
   EXPECT_EQ(Board->ArrowTo(TChessBrd::ArrowKind::BestMove), Square::B1);
-  EXPECT_DOUBLE_EQ(Window->Avaliacao1->WhiteShare(), 0.0);
+  EXPECT_DOUBLE_EQ(Window->EvaluationBar->WhiteShare(), 0.0);
 
   // The arrow is its own switch.
-  Window->SetaMelhorLance1->trigger();
+  Window->BestMoveArrowAction->trigger();
   EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
-  Window->SetaMelhorLance1->trigger();
+  Window->BestMoveArrowAction->trigger();
   EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::B8);
 
-  Window->MostrarAnalise1->trigger();
-  EXPECT_FALSE(Window->Analise1->isVisible());
+  Window->ShowAnalysisAction->trigger();
+  EXPECT_FALSE(Window->AnalysisPanel->isVisible());
   EXPECT_EQ(Board->ArrowFrom(TChessBrd::ArrowKind::BestMove), Square::None);
 }
 
 TEST_F(Analysis, AClickOnALinesMoveShowsItsPositionUntilEscOrAPressOnTheBoard) {
   TwoPlayers();
-  Window->MostrarAnalise1->trigger();
+  Window->ShowAnalysisAction->trigger();
   ASSERT_TRUE(Eventually([&] { return Analysed(); }));
   const std::string game = Board->Position();
   const QStringList moves = MoveList();
@@ -109,7 +110,7 @@ TEST_F(Analysis, AProgramThatDiesIsNamedAndTheBuiltInEngineAnalysesOnWithTheGame
   program.Program = ScriptProgram(folder, "exit 3").toStdString();
   Board->SetChosenEngine(program);
   const QStringList moves = MoveList();
-  Window->MostrarAnalise1->trigger();
+  Window->ShowAnalysisAction->trigger();
   ASSERT_TRUE(Eventually([&] { return !Errors.Shown.isEmpty() && Analysed(); }));
   EXPECT_TRUE(Errors.Shown.front().contains(QStringLiteral("Falso"))) << Errors.Shown.front().toStdString();
   EXPECT_EQ(MoveList(), moves);
@@ -128,7 +129,7 @@ TEST_F(Analysis, TheHintShowsAndSaysTheBestMoveWhenAHumanCanMove) {
   EXPECT_EQ(Board->ArrowTo(TChessBrd::ArrowKind::Hint), Square::A8);
 
   PastePosition("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1");  // black is mated: nobody's turn
-  Window->Dica1->trigger();
+  Window->HintAction->trigger();
   EXPECT_EQ(Status().toStdString(), "A dica é para a vez de um jogador humano.");
 }
 
@@ -150,7 +151,7 @@ class EndedPosition : public Analysis, public ::testing::WithParamInterface<Ende
 TEST_P(EndedPosition, ShowsItsResultWithNoAnalystAtWork) {
   const EndedRow& row = GetParam();
   TwoPlayers();
-  Window->MostrarAnalise1->trigger();
+  Window->ShowAnalysisAction->trigger();
   ASSERT_TRUE(Eventually([&] { return Analysed(); }));
 
   PastePosition(row.pasted);
@@ -161,7 +162,7 @@ TEST_P(EndedPosition, ShowsItsResultWithNoAnalystAtWork) {
   EXPECT_EQ(Text("Avaliação"), QString::fromUtf8(row.score));
   EXPECT_EQ(Text("Profundidade e velocidade"), QString::fromUtf8(row.ending));
   EXPECT_EQ(Text("Linha 1"), QString());
-  EXPECT_DOUBLE_EQ(Window->Avaliacao1->WhiteShare(), row.whiteShare);
+  EXPECT_DOUBLE_EQ(Window->EvaluationBar->WhiteShare(), row.whiteShare);
   // A position before the end is analysed again.
   if (!row.played) return;
   Window->btVoltarClick();
@@ -183,12 +184,12 @@ class KeptAnalysis : public KeptSettingsTest {};
 
 TEST_F(KeptAnalysis, ThePanelAndItsLinesAreKept) {
   TwoPlayers();
-  Window->MostrarAnalise1->trigger();
-  Window->Analise1->SetLinesWanted(3);
+  Window->ShowAnalysisAction->trigger();
+  Window->AnalysisPanel->SetLinesWanted(3);
   BuildWindow();
-  EXPECT_TRUE(Window->MostrarAnalise1->isChecked());
-  EXPECT_TRUE(Window->Analise1->isVisible());
-  EXPECT_EQ(Window->Analise1->LinesWanted(), 3);
+  EXPECT_TRUE(Window->ShowAnalysisAction->isChecked());
+  EXPECT_TRUE(Window->AnalysisPanel->isVisible());
+  EXPECT_EQ(Window->AnalysisPanel->LinesWanted(), 3);
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ class GameReview : public AppTest {
 
   /// Starts the review and waits for its end.
   void Review() {
-    Window->AnalisarPartida1->trigger();
-    ASSERT_NE(Window->AnalisePartida1, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window->AnalisePartida1->Running(); }, kWaitMs));
+    Window->ReviewAction->trigger();
+    ASSERT_NE(Window->ReviewWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Window->ReviewWindow->Running(); }, kWaitMs));
   }
 
   QString Summary() const { return Accessible(QStringLiteral("Resumo da análise")); }
 
   /// The review window's label of that accessible name.
   QLabel* Label(const QString& name) const {
-    for (QLabel* label : Window->AnalisePartida1->findChildren<QLabel*>())
+    for (QLabel* label : Window->ReviewWindow->findChildren<QLabel*>())
       if (label->accessibleName() == name) return label;
     return nullptr;
   }
@@ -55,7 +55,7 @@ class GameReview : public AppTest {
     return label != nullptr ? label->text() : QString();
   }
 
-  TEvalGraph* Graph() const { return Window->AnalisePartida1->findChild<TEvalGraph*>(); }
+  TEvalGraph* Graph() const { return Window->ReviewWindow->findChild<TEvalGraph*>(); }
 
   std::string Saved() {
     SaveDialog.Answer = Folder.filePath(QStringLiteral("analisada.pgn"));
@@ -135,14 +135,14 @@ TEST_F(GameReview, TheGraphChoosesThePositionAndTheBoardStaysFree) {
 TEST_F(GameReview, CancellingKeepsTheGameAsItWas) {
   TwoPlayers();
   OpenText(kBlunderGame);
-  Window->AnalisarPartida1->trigger();
+  Window->ReviewAction->trigger();
   QPushButton* cancel = nullptr;
-  for (QPushButton* button : Window->AnalisePartida1->findChildren<QPushButton*>())
+  for (QPushButton* button : Window->ReviewWindow->findChildren<QPushButton*>())
     if (button->text() == QStringLiteral("&Cancelar")) cancel = button;
   ASSERT_NE(cancel, nullptr);
   ASSERT_TRUE(cancel->isEnabled());
   cancel->click();
-  EXPECT_FALSE(Window->AnalisePartida1->Running());
+  EXPECT_FALSE(Window->ReviewWindow->Running());
   EXPECT_EQ(Accessible(QStringLiteral("Estado da análise")), QStringLiteral("Análise cancelada."));
   EXPECT_EQ(MoveList().at(5), QStringLiteral("              G8-F6"));
   EXPECT_EQ(Saved().find("[%eval"), std::string::npos);
@@ -162,7 +162,7 @@ TEST_F(GameReview, TheSummaryStandsWholeBelowTheGraphAtTheDefaultSizeAndWhenNarr
   Review();
   TEvalGraph* graph = Graph();
   ASSERT_NE(graph, nullptr);
-  TReviewWindow* window = Window->AnalisePartida1;
+  TReviewWindow* window = Window->ReviewWindow;
   const QLabel* summary = Label(QStringLiteral("Resumo da análise"));
   ASSERT_NE(summary, nullptr);
   ASSERT_FALSE(summary->text().isEmpty());
