@@ -81,7 +81,7 @@ TEST_F(GameReview, MarksTheBlunderAndWritesTheReviewIntoTheGame) {
       << summary.toStdString();
   EXPECT_EQ(MoveList().at(5), QStringLiteral("              G8-F6 ??"));
   // The reason is listed under the summary, in the player's letters and in words.
-  const auto* reasons = Window->AnalisePartida1->findChild<QListWidget*>();
+  const auto* reasons = Window->ReviewWindow->findChild<QListWidget*>();
   ASSERT_NE(reasons, nullptr);
   ASSERT_TRUE(reasons->isVisible());
   const QList<QListWidgetItem*> blunder =
