@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,28 @@ TEST(PuzzleAttempt, HintsShowThePieceThenTheMove) {
   clean.Play(M("b5c7"));
   clean.Play(M("c7a8"));
   EXPECT_TRUE(clean.Clean());
+}
+
+TEST(ShippedPuzzles, LoadWholeWithTheirThemesTrue) {
+  const training::PuzzleFile file = training::LoadPuzzles(ZARQUEL_PUZZLES_FILE);
+  ASSERT_TRUE(file.Ok()) << file.Error.Text();
+  EXPECT_EQ(file.Skipped, 0);
+  EXPECT_FALSE(file.Puzzles.empty());
+  std::set<std::string> ids;
+  for (const training::Puzzle& puzzle : file.Puzzles) {
+    EXPECT_TRUE(ids.insert(puzzle.Id).second) << puzzle.Id;
+    // The line played out by a try: a mate theme is a line that ends in mate.
+    training::PuzzleAttempt attempt(puzzle);
+    for (std::size_t i = 0; i < puzzle.Line.size(); i += 2) attempt.Play(puzzle.Line[i]);
+    EXPECT_EQ(attempt.State(), AttemptState::Solved) << puzzle.Id;
+    EXPECT_EQ(training::IsMate(attempt.Position()), puzzle.Has(Theme::Mate)) << puzzle.Id;
+    const int mateIn = puzzle.Has(Theme::MateIn1)   ? 1
+                       : puzzle.Has(Theme::MateIn2) ? 2
+                       : puzzle.Has(Theme::MateIn3) ? 3
+                                                    : 0;
+    EXPECT_EQ(mateIn, puzzle.Has(Theme::Mate) && puzzle.SolverMoves() <= 3 ? puzzle.SolverMoves() : 0)
+        << puzzle.Id;
+  }
 }
 
 }  // namespace
