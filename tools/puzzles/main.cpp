@@ -2,6 +2,7 @@
 //
 //   zarquel_puzzles generate --seed S [--first-game A] [--games N] --out FILE
 //   zarquel_puzzles join --out FILE PART...
+//   zarquel_puzzles solve FEN
 //
 // `generate` plays games A .. A+N-1 between the engine's rated levels and its full-strength
 // timed search (game k's players and first moves drawn from the seed and k alone), and takes
@@ -11,7 +12,8 @@
 // Every search is bounded by nodes, not time, so the same seed makes the same puzzles on any
 // machine. The rated levels then try the puzzle, and its rating is 500 + 200 for each of the
 // eight levels (600 .. 2000) that failed it. `join` merges parts into one file, one puzzle a
-// position, and prints the counts per theme and per rating band.
+// position, and prints the counts per theme and per rating band. `solve` shows the puzzle of
+// one position, or the check it fails.
 
 #include <algorithm>
 #include <atomic>
@@ -383,6 +385,24 @@ int Join(const std::string& path, const std::vector<std::string>& parts) {
   return out ? 0 : 1;
 }
 
+/// The puzzle of one position, or why it is none.
+int SolveOne(const std::string& text) {
+  const fen::ReadResult read = fen::Read(text);
+  if (!read.Ok) {
+    std::fprintf(stderr, "zarquel_puzzles: %s\n", read.Error.Text().c_str());
+    return 1;
+  }
+  std::optional<training::Puzzle> puzzle = Solve(read.Setup);
+  if (!puzzle) {
+    for (const auto& [why, n] : rejections) std::printf("no puzzle: %s\n", why.c_str());
+    return 1;
+  }
+  puzzle->Id = "position";
+  puzzle->Rating = RatingOf(*puzzle);
+  std::printf("%s\n", training::WritePuzzle(*puzzle).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -408,8 +428,10 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && !out.empty() && args[0] == "generate") return Generate(seed, firstGame, games, out);
   if (!args.empty() && !out.empty() && args[0] == "join") return Join(out, parts);
+  if (args.size() == 2 && args[0] == "solve") return SolveOne(args[1]);
   std::fprintf(stderr,
                "usage: zarquel_puzzles generate --seed S [--first-game A] [--games N] --out FILE\n"
-               "       zarquel_puzzles join --out FILE PART...\n");
+               "       zarquel_puzzles join --out FILE PART...\n"
+               "       zarquel_puzzles solve FEN\n");
   return 2;
 }
