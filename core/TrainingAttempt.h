@@ -53,7 +53,7 @@ class PuzzleAttempt {
  private:
   const rules::Move& Expected() const { return puzzle_.Line[next_]; }
 
-  const Puzzle& puzzle_;
+  Puzzle puzzle_;
   rules::Position position_;
   std::size_t next_ = 0;  // the line's move the solver is to find
   AttemptState state_ = AttemptState::Playing;
