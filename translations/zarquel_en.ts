@@ -1525,6 +1525,14 @@ public domain (CC0 1.0).
         <source>ameaça mate em %1</source>
         <translation>threatens mate in %1</translation>
     </message>
+    <message>
+        <source>o arquivo de problemas está danificado (linha %1)</source>
+        <translation>the puzzle file is damaged (line %1)</translation>
+    </message>
+    <message>
+        <source>não foi possível ler o arquivo de problemas %1</source>
+        <translation>the puzzle file %1 could not be read</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
