@@ -1,8 +1,10 @@
 #include "Support.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "Fen.h"
@@ -18,6 +20,11 @@ rules::Setup SetupOf(const std::string& fen) {
     std::abort();
   }
   return read.Setup;
+}
+
+int ProcessThreads() {
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
 std::unique_ptr<TEngine> NewEngine() { return std::make_unique<TEngine>(); }
