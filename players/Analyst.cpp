@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "EngineTables.h"
 #include "InfoLine.h"
 #include "UciEngine.h"
 
 TAnalyst::TAnalyst(Listeners listeners)
     : listeners_(std::move(listeners)),
-      engine_(std::make_unique<engine::TEngine>()),
+      engine_(std::make_unique<engine::TEngine>(ServiceTable(EngineService::Analysis))),
       watch_([this](ThinkingReport report) {
         Post(Event{Event::Kind::Report, postedSerial_, std::move(report), {}});
       }),
@@ -124,6 +125,7 @@ void TAnalyst::SearchWithEngine(const AnalysisRequest& request, std::uint64_t se
                   std::chrono::milliseconds(request.MoveTime));
   else
     deadline_.Clear();
+  engine_->SetThreads(request.Threads);
   postedSerial_ = serial;
   watch_.Begin();
   engine_->SetObserver(&watch_);

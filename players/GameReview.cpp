@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine.h"
+#include "EngineTables.h"
 #include "SearchLimits.h"
 
 TGameReview::~TGameReview() { Cancel(); }
@@ -18,7 +19,7 @@ void TGameReview::Start(std::vector<rules::Setup> positions, int msPerPosition, 
   onResult_ = std::move(result);
   onDone_ = std::move(done);
   finished_ = false;
-  worker_ = std::thread(&TGameReview::Work, this, std::move(positions), msPerPosition);
+  worker_ = std::thread(&TGameReview::Work, this, std::move(positions), msPerPosition, threads_);
 }
 
 void TGameReview::Cancel() {
@@ -50,9 +51,10 @@ bool TGameReview::WaitUntilFree() {
   return true;
 }
 
-void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition) {
+void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition, int threads) {
   // The engine's working arrays are large: they live on the heap, made once per review.
-  const auto engine = std::make_unique<engine::TEngine>();
+  const auto engine = std::make_unique<engine::TEngine>(ServiceTable(EngineService::Review));
+  engine->SetThreads(threads);
   engine::SearchDeadline deadline;
   for (std::size_t i = 0; i < positions.size();) {
     if (!WaitUntilFree()) return;

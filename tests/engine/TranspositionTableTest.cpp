@@ -2,9 +2,6 @@
 // only taken where entries are stored, so a large table, and engines that never search, cost
 // no memory, and emptying a table writes nothing.
 
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,15 +39,6 @@ TEST(TranspositionTable, KeepsAnEntryFromSearchToSearchUntilEmptied) {
   table.Store(kKey, kMove, 35, 4, Bound::Exact);
   table.Resize(2);
   EXPECT_EQ(table.Find(kKey), std::nullopt);
-}
-
-/// The program's resident memory (Linux), in bytes.
-std::size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t size = 0;
-  std::size_t resident = 0;
-  statm >> size >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
