@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "Fen.h"
 
@@ -33,6 +34,9 @@ std::size_t ResidentBytes() {
 }
 
 int ProcessThreads() {
+  // A thread checker starts a thread of its own with the program's first other thread: one
+  // made and ended here has it counted in every answer, the first one included.
+  std::thread([] {}).join();
   const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
   return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
