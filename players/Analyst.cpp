@@ -12,8 +12,9 @@ TAnalyst::TAnalyst(Listeners listeners)
       engine_(std::make_unique<engine::TEngine>(ServiceTable(EngineService::Analysis))),
       watch_([this](ThinkingReport report) {
         Post(Event{Event::Kind::Report, postedSerial_, std::move(report), {}});
-      }),
-      thread_([this] { Run(); }) {}
+      }) {
+  thread_.Start([this] { Run(); });
+}
 
 TAnalyst::~TAnalyst() {
   {
@@ -22,7 +23,7 @@ TAnalyst::~TAnalyst() {
     stop_.store(true);
   }
   wake_.notify_one();
-  thread_.join();
+  thread_.Join();
 }
 
 void TAnalyst::Analyse(AnalysisRequest request) {

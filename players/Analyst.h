@@ -25,7 +25,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine.h"
@@ -33,6 +32,7 @@
 #include "ExternalEngine.h"
 #include "Mailbox.h"
 #include "ThinkingReport.h"
+#include "Thread.h"
 
 class TUciEngine;
 
@@ -116,5 +116,5 @@ class TAnalyst final : public QObject {
   std::unique_ptr<TUciEngine> program_;
   std::string programFile_;
 
-  std::thread thread_;  // last: it starts once everything above is ready
+  TWorker thread_;  // last: it starts once everything above is ready
 };

@@ -19,7 +19,9 @@ void TGameReview::Start(std::vector<rules::Setup> positions, int msPerPosition, 
   onResult_ = std::move(result);
   onDone_ = std::move(done);
   finished_ = false;
-  worker_ = std::thread(&TGameReview::Work, this, std::move(positions), msPerPosition, threads_);
+  worker_.Start([this, positions = std::move(positions), msPerPosition, threads = threads_]() mutable {
+    Work(std::move(positions), msPerPosition, threads);
+  });
 }
 
 void TGameReview::Cancel() {
@@ -29,7 +31,7 @@ void TGameReview::Cancel() {
     searchStop_ = true;
   }
   freed_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  worker_.Join();
   mailbox_.Clear();
 }
 
@@ -95,7 +97,7 @@ void TGameReview::Deliver(const std::vector<Post>& posts) {
       continue;
     }
     finished_ = true;
-    if (worker_.joinable()) worker_.join();
+    worker_.Join();
     if (onDone_) onDone_();
   }
 }

@@ -10,13 +10,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "Mailbox.h"
 #include "MoveRules.h"
 #include "Pgn.h"
 #include "ReviewMarks.h"
+#include "Thread.h"
 
 class TGameReview final : public QObject {
   Q_OBJECT
@@ -43,7 +43,7 @@ class TGameReview final : public QObject {
   /// User-interface thread: the engine's searching threads from the next Start on (1 to
   /// engine::kMaxSearchThreads; 1 unless set).
   void SetThreads(int count) { threads_ = count; }
-  bool Running() const { return worker_.joinable() && !finished_; }
+  bool Running() const { return worker_.Joinable() && !finished_; }
 
  private:
   /// A result, or none once the last has been posted.
@@ -54,7 +54,7 @@ class TGameReview final : public QObject {
   bool WaitUntilFree();
   void Send(Post post);
 
-  std::thread worker_;
+  TWorker worker_;
   ResultListener onResult_;
   DoneListener onDone_;
   bool finished_ = false;  // user-interface thread: the done report was heard
