@@ -58,9 +58,13 @@ TEST(Allocation, AWholeSearchWithAnObserverAllocatesNothing) {
   EXPECT_EQ(observer.lastDepth, 4);
 }
 
-TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
+// On one thread and on several: the helpers and their arrays are made before the search.
+class EveryLimit : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLimit, ASearchWithEveryLimitAllocatesNothingOnAnyThread) {
   const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
+  engine->SetThreads(GetParam());
   CountingObserver observer;
   engine->SetObserver(&observer);
   // Root moves and earlier positions of that position (any keys serve: they are only compared).
@@ -82,6 +86,7 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   EXPECT_GE(observer.lastDepth, 3);
   EXPECT_GT(observer.reports, 0);
 }
+INSTANTIATE_TEST_SUITE_P(Allocation, EveryLimit, ::testing::Values(1, 3));
 
 // The open-ended search above is the timed search; at a limited strength it allocates nothing
 // either, and a table resized between searches is allocated then, not while searching.
@@ -92,18 +97,6 @@ TEST(Allocation, ARatedSearchAfterAResizedTableAllocatesNothing) {
   SearchLimits limits;
   limits.depth = kMaxIterations;
   limits.rating = 1000;
-  EXPECT_EQ(AllocationsOf(*engine, setup, limits), 0);
-  EXPECT_GT(engine->CompletedDepth(), 0);
-}
-
-TEST(Allocation, AParallelSearchAllocatesNothingOnAnyThread) {
-  const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-  auto engine = NewEngine();
-  engine->SetThreads(3);
-  SearchLimits limits;
-  limits.depth = kMaxIterations;
-  limits.nodes = 300000;
-  limits.lines = 2;
   EXPECT_EQ(AllocationsOf(*engine, setup, limits), 0);
   EXPECT_GT(engine->CompletedDepth(), 0);
 }
