@@ -7,7 +7,12 @@
 // The object is large (about 70 KiB): give it static or heap storage, not a small stack.
 //
 // Threading: one engine is used by one thread at a time. The only cross-thread contact during
-// ChooseMove is the stop flag, which the search polls.
+// ChooseMove is the stop flag, which the search polls. An engine set to search with more than
+// one thread (SetThreads) keeps helper threads of its own for the timed search (see
+// SearchThreads.h); the depth levels always search on the calling thread alone.
+//
+// The timed search's table is the engine's own, or one lent to it by whoever made the engine
+// (a service whose engines take turns, or may search together, sharing one table's memory).
 
 #include <atomic>
 #include <cstdint>
@@ -22,7 +27,12 @@
 
 namespace engine {
 
+class SearchThreads;
 class TimedSearch;
+class TranspositionTable;
+
+/// The most threads one engine searches with.
+inline constexpr int kMaxSearchThreads = 256;
 
 /// What one finished deepening iteration reports.
 struct IterationInfo {
@@ -53,7 +63,12 @@ class TEngine {
   /// An engine with its tables loaded and every working array zeroed: the chosen move is the
   /// empty move a8-a8 until a search writes one.
   TEngine();
+  /// The same, searching with a table lent to it (shared with other engines) instead of one
+  /// of its own.
+  explicit TEngine(std::shared_ptr<TranspositionTable> table);
   ~TEngine();
+  TEngine(const TEngine&) = delete;
+  TEngine& operator=(const TEngine&) = delete;
 
   // ---- Search -------------------------------------------------------------------------
 
@@ -81,13 +96,23 @@ class TEngine {
   int RootScore() const { return completedScore_; }
   Move CompletedMove() const { return completedMove_; }
   int CompletedDepth() const { return completedDepth_; }
-  /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search. May be
-  /// read from another thread while the search runs.
-  std::uint64_t Nodes() const { return nodes_.load(std::memory_order_relaxed); }
+  /// Nodes (calls of SearchNode and SearchCaptures) of the last or current search, those of
+  /// every thread it searched with. May be read from another thread while the search runs.
+  std::uint64_t Nodes() const;
 
   /// Sizes the timed search's table (megabytes, clamped to kMinHashMegabytes..kMaxHashMegabytes):
-  /// it allocates, so never call it during a search. The table starts empty.
+  /// it allocates, so never call it during a search (nor during one of an engine the table is
+  /// lent to). The table starts empty.
   void SetHashSize(int megabytes);
+  /// Searches with `table` from the next search on (lent, shared with other engines).
+  void UseTable(std::shared_ptr<TranspositionTable> table);
+  const std::shared_ptr<TranspositionTable>& Table() const { return table_; }
+
+  /// Threads the timed search runs on (clamped to 1..kMaxSearchThreads): the caller's and
+  /// count - 1 helpers, made (or ended) here, never during a search. Node counts and reports
+  /// are the threads' together; the calling thread's search decides the move.
+  void SetThreads(int count);
+  int Threads() const;
 
   /// Observer for per-iteration reports (nullptr for none); set it before a search.
   void SetObserver(SearchObserver* observer) { observer_ = observer; }
@@ -157,7 +182,15 @@ class TEngine {
   static constexpr int kMaxMovesPerPosition = 1024;
 
  private:
+  friend class SearchThreads;
   friend class TimedSearch;
+
+  /// A helper of a parallel search: its table is given by the main engine's threads.
+  explicit TEngine(int helper);
+  /// Sets the search's position, limits, stop flag and counters, the step before any search.
+  void Begin(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop);
+  /// The timed search, with its helpers if it has any.
+  void SearchTimed(const rules::Setup& position);
 
   void AddMove(int from, int to, int flags);
   void AddPromotions(int from, int to, int flags);
@@ -280,8 +313,11 @@ class TEngine {
   int completedScore_ = 0;
   int completedDepth_ = 0;
   Move completedMove_;
-  // The search for deeper limits, with its table: heap storage, made with the engine.
+  // The search for deeper limits and its table: heap storage, made with the engine.
+  std::shared_ptr<TranspositionTable> table_;
   std::unique_ptr<TimedSearch> timed_;
+  // The helper threads (none when the engine searches with one thread).
+  std::unique_ptr<SearchThreads> threads_;
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "Engine.h"
+#include "SearchThreads.h"
 #include "TimedSearch.h"
+#include "TranspositionTable.h"
 
 namespace engine {
 
@@ -25,7 +27,11 @@ constexpr int kFiftyMoveLimit = 100;
 constexpr std::uint64_t kPollInterval = 1024;
 }  // namespace
 
-TEngine::TEngine() : timed_(std::make_unique<TimedSearch>(*this)) {
+TEngine::TEngine() : TEngine(std::make_shared<TranspositionTable>(kDefaultHashMegabytes)) {}
+
+TEngine::TEngine(std::shared_ptr<TranspositionTable> table) : TEngine(0) { UseTable(std::move(table)); }
+
+TEngine::TEngine(int helper) : timed_(std::make_unique<TimedSearch>(*this, helper)) {
   // Every other array starts zero-filled by its initialiser; the board starts empty.
   std::fill(std::begin(Color), std::end(Color), Empty);
   std::fill(std::begin(Piece), std::end(Piece), Empty);
@@ -33,7 +39,27 @@ TEngine::TEngine() : timed_(std::make_unique<TimedSearch>(*this)) {
 
 TEngine::~TEngine() = default;
 
-void TEngine::SetHashSize(int megabytes) { timed_->Table().Resize(megabytes); }
+void TEngine::SetHashSize(int megabytes) { table_->Resize(megabytes); }
+
+void TEngine::UseTable(std::shared_ptr<TranspositionTable> table) {
+  table_ = std::move(table);
+  timed_->UseTable(*table_);
+  if (threads_) threads_->UseTable(*table_);
+}
+
+void TEngine::SetThreads(int count) {
+  const int helpers = std::clamp(count, 1, kMaxSearchThreads) - 1;
+  if (helpers == (threads_ ? threads_->Helpers() : 0)) return;
+  threads_.reset();  // the old helpers end before the new ones take memory
+  if (helpers > 0) threads_ = std::make_unique<SearchThreads>(helpers, *table_);
+}
+
+int TEngine::Threads() const { return 1 + (threads_ ? threads_->Helpers() : 0); }
+
+std::uint64_t TEngine::Nodes() const {
+  const std::uint64_t own = nodes_.load(std::memory_order_relaxed);
+  return threads_ ? own + threads_->Nodes() : own;
+}
 
 void TEngine::ChooseMove(const rules::Setup& position, int depth, const std::atomic<bool>& stop) {
   SearchLimits limits;
@@ -41,8 +67,7 @@ void TEngine::ChooseMove(const rules::Setup& position, int depth, const std::ato
   ChooseMove(position, limits, stop);
 }
 
-void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limits,
-                         const std::atomic<bool>& stop) {
+void TEngine::Begin(const rules::Setup& position, const SearchLimits& limits, const std::atomic<bool>& stop) {
   stop_ = &stop;
   limits_ = limits;
   nodes_.store(0, std::memory_order_relaxed);
@@ -52,12 +77,28 @@ void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limit
   completedScore_ = 0;
   completedDepth_ = 0;
   completedMove_ = Move{};
-
   CopyPosition(position);
-  if (limits.depth > kMaxSearchDepth || limits.rating > 0 || limits.lines > 1) {
+}
+
+void TEngine::SearchTimed(const rules::Setup& position) {
+  timed_->BeginSearch();
+  if (!threads_) {
     timed_->Run();
     return;
   }
+  threads_->Start(position, limits_);
+  timed_->Run();
+  threads_->Finish();
+}
+
+void TEngine::ChooseMove(const rules::Setup& position, const SearchLimits& limits,
+                         const std::atomic<bool>& stop) {
+  Begin(position, limits, stop);
+  if (limits.depth > kMaxSearchDepth || limits.rating > 0 || limits.lines > 1) {
+    SearchTimed(position);
+    return;
+  }
+  if (threads_) threads_->ResetNodes();
   BuildPieceSquareValues();
   std::memset(History, 0, sizeof History);
 
@@ -91,11 +132,14 @@ bool TEngine::EnoughAfter(int depth, int score) const {
 }
 
 void TEngine::Poll() {
+  // The budget and the report count every thread's nodes; the next look comes after this
+  // thread's own next kPollInterval.
+  const std::uint64_t own = nodes_.load(std::memory_order_relaxed);
   const std::uint64_t count = Nodes();
-  nextPoll_ = count + kPollInterval;
+  nextPoll_ = own + kPollInterval;
   if (limits_.nodes != 0) {
     if (count >= limits_.nodes) outOfBudget_ = true;
-    nextPoll_ = std::min(nextPoll_, limits_.nodes);
+    nextPoll_ = std::min(nextPoll_, own + (limits_.nodes - std::min(count, limits_.nodes)));
   }
   if (limits_.deadline != nullptr && limits_.deadline->HardPassed(SearchDeadline::Clock::now()))
     outOfBudget_ = true;

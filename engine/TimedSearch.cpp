@@ -50,16 +50,35 @@ int FromTable(int score, int ply) {
   return score;
 }
 
-}  // namespace
+using ReductionTable = std::array<std::array<std::int8_t, kMaxPly>, kMaxPly>;
 
-TimedSearch::TimedSearch(TEngine& board) : board_(board), table_(kDefaultHashMegabytes) {
-  // Late moves are searched less deep: the later and the deeper, the more.
+/// Late moves are searched less deep: the later and the deeper, the more. By depth, then by
+/// the move's place among those searched.
+ReductionTable MakeReductions() {
+  ReductionTable reductions{};
   for (int depth = 1; depth < kMaxPly; ++depth) {
     for (int count = 1; count < kMaxPly; ++count) {
       const double r = 0.75 + std::log(depth) * std::log(count) / 2.25;
-      reductions_[depth][count] = static_cast<std::int8_t>(std::min(r, depth - 1.0));
+      reductions[depth][count] = static_cast<std::int8_t>(std::min(r, depth - 1.0));
     }
   }
+  return reductions;
+}
+// Worked out once, when the program starts, for every engine and thread.
+const ReductionTable kReductions = MakeReductions();
+
+}  // namespace
+
+TimedSearch::TimedSearch(TEngine& board, int helper) : board_(board), helper_(helper) {}
+
+bool TimedSearch::Skips(int depth) const {
+  if (helper_ == 0) return false;
+  // Helpers in pairs: the first two skip every other depth (one the odd, one the even), the
+  // next two two depths in four, and so on in blocks of up to four depths.
+  const int k = helper_ - 1;
+  const int block = 1 + (k / 2) % 4;
+  const int phase = k % (2 * block);
+  return ((depth + phase) / block) % 2 != 0;
 }
 
 Move TimedSearch::MoveAtHand(TEngine& engine, const rules::Setup& position, const SearchLimits& limits) {
@@ -68,7 +87,7 @@ Move TimedSearch::MoveAtHand(TEngine& engine, const rules::Setup& position, cons
   const int count = engine.LegalMoves(legal);
   // An earlier search's result for this position, if it is a move the limits allow (the check
   // bits tell positions apart almost always; the legality test covers the rest).
-  if (const TableEntry* entry = engine.timed_->table_.Find(engine.Key())) {
+  if (const std::optional<TableEntry> entry = engine.timed_->table_->Find(engine.Key())) {
     const Move kept = entry->move;
     const bool allowed =
         limits.rootMoves.empty() ||
@@ -92,12 +111,16 @@ int TimedSearch::Evaluate() const {
   return std::clamp(score + Misjudgement(traits_, board_.Key()), -(kMateThreshold - 1), kMateThreshold - 1);
 }
 
+void TimedSearch::BeginSearch() {
+  const int rating = board_.limits_.rating;
+  if (rating != tableRating_) table_->Clear();
+  tableRating_ = rating;
+  table_->NewSearch();
+}
+
 void TimedSearch::Run() {
   TEngine& b = board_;
   traits_ = b.limits_.rating > 0 ? TraitsOfRating(b.limits_.rating) : StrengthTraits{};
-  if (b.limits_.rating != tableRating_) table_.Clear();
-  tableRating_ = b.limits_.rating;
-  table_.NewSearch();
   for (auto& pair : killers_) pair = {};
   // History from the last search still orders well, but weaker.
   for (auto& side : history_) {
@@ -114,6 +137,7 @@ void TimedSearch::Run() {
     if (d > 1 && b.limits_.deadline != nullptr &&
         b.limits_.deadline->SoftPassed(SearchDeadline::Clock::now()))
       break;
+    if (d < iterations && Skips(d)) continue;
     b.iterationDepth_ = d;
     if (!FindLines(d)) break;
     bool enough = true;
@@ -225,7 +249,7 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
 
   // Step 3. The table: a deep enough bound ends a node off the main line.
   Move tableMove;
-  if (const TableEntry* entry = table_.Find(keys_[ply])) {
+  if (const std::optional<TableEntry> entry = table_->Find(keys_[ply])) {
     tableMove = entry->move;
     const int stored = FromTable(entry->score, ply);
     if (!pvNode && entry->depth >= depth &&
@@ -299,7 +323,7 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
       int reduction = 0;
       if (depth >= 3 && quiet && !inCheck && !givesCheck && move != killers[0] && move != killers[1]) {
         reduction =
-            reductions_[std::min(depth, kMaxPly - 1)][std::min(legal, kMaxPly - 1)] - (pvNode ? 1 : 0);
+            kReductions[std::min(depth, kMaxPly - 1)][std::min(legal, kMaxPly - 1)] - (pvNode ? 1 : 0);
         reduction = std::clamp(reduction, 0, depth - 2);
       }
       score = -Node(-alpha - 1, -alpha, depth - 1 - reduction, false, true);
@@ -325,7 +349,7 @@ int TimedSearch::Node(int alpha, int beta, int depth, bool pvNode, bool nullAllo
   if (legal == 0) return inCheck ? ply - kMateScore : overlooked > 0 ? staticScore : 0;
   const Bound bound = best >= beta ? Bound::Lower : best > alphaAtStart ? Bound::Exact : Bound::Upper;
   // A further line's root result holds for the moves left, not for the position.
-  if (ply > 0 || excluded_ == 0) table_.Store(keys_[ply], bestMove, ToTable(best, ply), depth, bound);
+  if (ply > 0 || excluded_ == 0) table_->Store(keys_[ply], bestMove, ToTable(best, ply), depth, bound);
   return best;
 }
 

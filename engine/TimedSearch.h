@@ -9,7 +9,10 @@
 // history: line 1 among all the root moves, then line 2 with line 1's first move left out, and
 // so on, each with its own aspiration window around its score of the iteration before.
 //
-// Its working arrays are fixed members; only making or resizing the table allocates.
+// Its working arrays are fixed members; only making or resizing the table allocates. The table
+// is the engine's (its own or one lent to it): the helpers of a parallel search share it, each
+// with a TimedSearch of its own, its own killers and history, and a few depths of its own to
+// skip, so that the threads spread over neighbouring depths and fill the table for each other.
 
 #include <array>
 
@@ -25,12 +28,17 @@ class TEngine;
 
 class TimedSearch {
  public:
-  explicit TimedSearch(TEngine& board);
+  /// `helper`: 0 for the search whose results count, 1 and up for the helpers of a parallel
+  /// search. The table is the board's to give (UseTable) before the first search.
+  TimedSearch(TEngine& board, int helper);
 
+  /// The table to search with; it must outlive the searches.
+  void UseTable(TranspositionTable& table) { table_ = &table; }
+  /// Readies the table for a new search (the main search's, before any thread searches).
+  void BeginSearch();
   /// Searches the board's position within the board's limits (set by TEngine::ChooseMove) and
   /// records the finished iterations' results on the board, as the depth search does.
   void Run();
-  TranspositionTable& Table() { return table_; }
 
   /// The move to play after a search of `position` within `limits` on `engine` ended before
   /// its first iteration did (a stop or a budget at once): the move the table keeps for the
@@ -56,8 +64,12 @@ class TimedSearch {
   void UpdateLine(Move move);
   int Evaluate() const;
 
+  /// Whether this helper leaves out the iteration of `depth` (never the main search).
+  bool Skips(int depth) const;
+
   TEngine& board_;
-  TranspositionTable table_;
+  TranspositionTable* table_ = nullptr;
+  const int helper_;
   std::array<std::array<Move, 2>, kMaxPly> killers_{};
   int history_[2][kBoardSize][kBoardSize] = {};
   PositionKey keys_[kMaxPly] = {};
@@ -66,7 +78,6 @@ class TimedSearch {
   // What a null move changed, per ply.
   int nullEpSquare_[kMaxPly] = {};
   int nullFifty_[kMaxPly] = {};
-  std::array<std::array<std::int8_t, kMaxPly>, kMaxPly> reductions_{};
   // The best lines: those of the running iteration as it finds them, the others still the
   // iteration before's (their scores centre the aspiration windows, their first moves are
   // tried first). The root leaves out the first moves of the first `excluded_` lines.

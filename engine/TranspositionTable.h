@@ -9,10 +9,18 @@
 // engines with tables they never search cost almost nothing. Emptying the table moves a
 // generation mark instead of writing every entry, so a new game or rating empties even the
 // largest table at once.
+//
+// Several threads may search with one table at once (the helpers of a parallel search, or two
+// engines of one service that lends them its table). Each entry is two 64-bit words read and
+// written one at a time without a lock; the second word's check is folded with the first, so
+// an entry half written by one thread while another reads it reads as another position's and
+// is not used. Resize and Clear belong between searches, when no engine uses the table.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "SearchLimits.h"
 #include "Types.h"
@@ -25,8 +33,8 @@ inline constexpr int kMaxHashMegabytes = 1024;
 
 enum class Bound : std::uint8_t { None, Upper, Lower, Exact };
 
-/// The slot is chosen by the key's low bits, the entry tells positions apart by its high half.
-/// All zeros is an empty entry.
+/// What the table keeps of a position. The slot is chosen by the key's low bits, the entry
+/// tells positions apart by its high half. All zeros is an empty entry.
 struct TableEntry {
   std::uint32_t check = 0;
   Move move;
@@ -46,14 +54,19 @@ class TranspositionTable {
   /// table is halved until it can.
   void Resize(int megabytes);
   /// Empties the table: no entry stored before is found again.
-  void Clear() { firstLive_ = ++generation_; }
+  void Clear() {
+    const std::uint32_t next = generation_.load(std::memory_order_relaxed) + 1;
+    generation_.store(next, std::memory_order_relaxed);
+    firstLive_.store(next, std::memory_order_relaxed);
+  }
   /// Called once per search: older entries give way to the new search's first.
-  void NewSearch() { ++generation_; }
+  void NewSearch() { generation_.fetch_add(1, std::memory_order_relaxed); }
 
-  /// The entry of the position, or nullptr.
-  const TableEntry* Find(PositionKey key) const {
-    const TableEntry& entry = entries_[key & mask_];
-    return entry.check == Check(key) && Live(entry) ? &entry : nullptr;
+  /// The entry of the position, if the table keeps one.
+  std::optional<TableEntry> Find(PositionKey key) const {
+    const TableEntry entry = Read(slots_[key & mask_]);
+    if (entry.check != Check(key) || !Live(entry)) return std::nullopt;
+    return entry;
   }
   void Store(PositionKey key, Move move, int score, int depth, Bound bound);
 
@@ -61,23 +74,34 @@ class TranspositionTable {
   std::size_t Size() const { return mask_ + 1; }
 
  private:
+  /// An entry as two words: the move, score, depth and bound; then the check, folded with the
+  /// first word, above the generation.
+  struct Slot {
+    std::uint64_t data;
+    std::uint64_t stamp;
+  };
+  static_assert(sizeof(Slot) == sizeof(TableEntry));
+
   static std::uint32_t Check(PositionKey key) { return static_cast<std::uint32_t>(key >> 32); }
+  static TableEntry Read(Slot& slot);
+  static void Write(Slot& slot, const TableEntry& entry);
   /// Stored, and since the table was last emptied.
   bool Live(const TableEntry& entry) const {
-    return entry.bound != Bound::None && entry.generation >= firstLive_;
+    return entry.bound != Bound::None && entry.generation >= firstLive_.load(std::memory_order_relaxed);
   }
 
   /// Gives the table's memory back to the system.
   struct Release {
     std::size_t bytes;
-    void operator()(TableEntry* entries) const;
+    void operator()(Slot* slots) const;
   };
-  std::unique_ptr<TableEntry[], Release> entries_;
+  std::unique_ptr<Slot[], Release> slots_;
   std::size_t mask_ = 0;
   // Searches counted since the table was made (32 bits: never wrapping in any session), and the
-  // first of them whose entries count.
-  std::uint32_t generation_ = 0;
-  std::uint32_t firstLive_ = 0;
+  // first of them whose entries count. Atomic only because engines sharing the table start
+  // their searches independently.
+  std::atomic<std::uint32_t> generation_{0};
+  std::atomic<std::uint32_t> firstLive_{0};
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ class TThread::Receiver final : public QObject {
 
 TThread::TThread()
     : userInterface_(std::this_thread::get_id()), receiver_(std::make_unique<Receiver>(*this)) {
-  thread_ = std::thread([this] { Run(); });  // Run() parks at once: the thread is created suspended
+  thread_.Start([this] { Run(); });  // Run() parks at once: the thread is created suspended
 }
 
 TThread::~TThread() { TerminateAndWait(); }
@@ -84,13 +84,13 @@ void TThread::Run() {
 }
 
 void TThread::TerminateAndWait() {
-  if (!thread_.joinable()) return;
+  if (!thread_.Joinable()) return;
   {
     std::lock_guard lock(mutex_);
     terminated_ = true;
     changed_.notify_all();
   }
-  thread_.join();
+  thread_.Join();
   receiver_.reset();  // drops the messages still queued for it
 }
 
@@ -124,9 +124,9 @@ bool TThread::Parked() const {
 void TThread::SetPriority(TThreadPriority priority) {
   if (priority >= kPolicy.size()) return;
   const bool onWorker = std::this_thread::get_id() != userInterface_;
-  if (!onWorker && !thread_.joinable()) return;
+  if (!onWorker && !thread_.Joinable()) return;
   const sched_param normal{};  // these policies take no static priority
-  pthread_setschedparam(onWorker ? pthread_self() : thread_.native_handle(), kPolicy[priority], &normal);
+  pthread_setschedparam(onWorker ? pthread_self() : thread_.NativeHandle(), kPolicy[priority], &normal);
 }
 
 bool TThread::InSynchronize() const {

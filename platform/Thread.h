@@ -21,8 +21,38 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "ThreadPriority.h"
+
+/// The one way the program makes a thread: a worker that runs one routine and is always
+/// joined, never detached. The destructor joins a routine still running, so no worker outlives
+/// the members of its owner (declare it last). A worker hands its results to the
+/// user-interface thread through a TMailbox; TThread below adds synchronised calls and
+/// suspension for the thinking thread.
+class TWorker {
+ public:
+  TWorker() = default;
+  ~TWorker() { Join(); }
+  TWorker(const TWorker&) = delete;
+  TWorker& operator=(const TWorker&) = delete;
+
+  /// Runs `routine` on a new thread; one still running is waited for first.
+  void Start(std::function<void()> routine) {
+    Join();
+    thread_ = std::thread(std::move(routine));
+  }
+  /// Waits for the routine to end; nothing when none was started since the last Join.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  /// Started and not yet joined (the routine may have ended).
+  bool Joinable() const { return thread_.joinable(); }
+  std::thread::native_handle_type NativeHandle() { return thread_.native_handle(); }
+
+ private:
+  std::thread thread_;
+};
 
 class TThread {
  public:
@@ -99,7 +129,7 @@ class TThread {
   std::unique_ptr<Receiver> receiver_;  // lives on the user-interface thread
   // A standard thread rather than a QThread: its start and join are visible to thread
   // checkers, so nothing the worker touched looks raced when the object goes.
-  std::thread thread_;
+  TWorker thread_;
 };
 
 namespace platform {

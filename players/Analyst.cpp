@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <chrono>
 
+#include "EngineTables.h"
 #include "InfoLine.h"
 #include "UciEngine.h"
 
 TAnalyst::TAnalyst(Listeners listeners)
     : listeners_(std::move(listeners)),
-      engine_(std::make_unique<engine::TEngine>()),
+      engine_(std::make_unique<engine::TEngine>(ServiceTable(EngineService::Analysis))),
       watch_([this](ThinkingReport report) {
         Post(Event{Event::Kind::Report, postedSerial_, std::move(report), {}});
-      }),
-      thread_([this] { Run(); }) {}
+      }) {
+  thread_.Start([this] { Run(); });
+}
 
 TAnalyst::~TAnalyst() {
   {
@@ -21,7 +23,7 @@ TAnalyst::~TAnalyst() {
     stop_.store(true);
   }
   wake_.notify_one();
-  thread_.join();
+  thread_.Join();
 }
 
 void TAnalyst::Analyse(AnalysisRequest request) {
@@ -124,6 +126,7 @@ void TAnalyst::SearchWithEngine(const AnalysisRequest& request, std::uint64_t se
                   std::chrono::milliseconds(request.MoveTime));
   else
     deadline_.Clear();
+  engine_->SetThreads(request.Threads);
   postedSerial_ = serial;
   watch_.Begin();
   engine_->SetObserver(&watch_);

@@ -13,6 +13,8 @@
 // A stopped analyst waits on a condition: it costs no CPU. The built-in engine finds several
 // lines in one search: at each depth the best line, then the best with that line's first move
 // left out, and so on, each reported as it is found; nothing is allocated while it searches.
+// Its engine searches with the analysis's table (see EngineTables.h), on as many threads as the
+// request asks.
 
 #include <QObject>
 #include <atomic>
@@ -23,7 +25,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine.h"
@@ -31,6 +32,7 @@
 #include "ExternalEngine.h"
 #include "Mailbox.h"
 #include "ThinkingReport.h"
+#include "Thread.h"
 
 class TUciEngine;
 
@@ -44,6 +46,7 @@ struct AnalysisRequest {
   int Lines = 1;     // clamped to 1..TAnalyst::kMaxLines
   int MoveTime = 0;  // milliseconds; 0: until stopped
   int Depth = 0;     // the built-in engine's last iteration; 0: as deep as it goes
+  int Threads = 1;   // the built-in engine's searching threads (see TEngine::SetThreads)
 };
 
 class TAnalyst final : public QObject {
@@ -113,5 +116,5 @@ class TAnalyst final : public QObject {
   std::unique_ptr<TUciEngine> program_;
   std::string programFile_;
 
-  std::thread thread_;  // last: it starts once everything above is ready
+  TWorker thread_;  // last: it starts once everything above is ready
 };

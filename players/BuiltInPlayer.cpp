@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "EngineTables.h"
 #include "Notation.h"
 #include "TimeManager.h"
 #include "TimedSearch.h"
+
+TBuiltInPlayer::TBuiltInPlayer(ThinkingSink sink)
+    : engine_(ServiceTable(EngineService::Player)), watch_(std::move(sink)) {}
 
 bool TBuiltInPlayer::CanMove(const rules::Setup& position) {
   engine_.CopyPosition(position);

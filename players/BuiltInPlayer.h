@@ -9,7 +9,8 @@
 
 class TBuiltInPlayer final : public TPlayer {
  public:
-  explicit TBuiltInPlayer(ThinkingSink sink) : watch_(std::move(sink)) {}
+  /// Its engine searches with the player's table (see EngineTables.h), on one thread.
+  explicit TBuiltInPlayer(ThinkingSink sink);
 
   /// Whether the side to move has a legal move in the position.
   bool CanMove(const rules::Setup& position);

@@ -60,7 +60,7 @@ void TEngineProbe::Probe(const QString& program) {
   probing_ = true;
   stop_ = false;
   const std::uint64_t serial = ++serial_;
-  thread_ = std::thread([this, program, serial] {
+  thread_.Start([this, program, serial] {
     EngineProbeResult result;
     result.Program = program;
     {
@@ -86,8 +86,8 @@ void TEngineProbe::Deliver(const std::vector<Probed>& answers) {
 }
 
 void TEngineProbe::Cancel() {
-  if (!thread_.joinable()) return;
+  if (!thread_.Joinable()) return;
   stop_ = true;
-  thread_.join();
+  thread_.Join();
   probing_ = false;
 }

@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "ExternalEngine.h"
 #include "Mailbox.h"
+#include "Thread.h"
 #include "UciEngine.h"
 
 /// The chess programs found in PATH and the games folders, by their usual names.
@@ -54,7 +54,7 @@ class TEngineProbe {
 
   TMailbox<Probed> mailbox_{[this](std::vector<Probed>& answers) { Deliver(answers); }};
   std::atomic<bool> stop_{false};
-  std::thread thread_;
+  TWorker thread_;
   bool probing_ = false;
   std::uint64_t serial_ = 0;  // of the latest probe; user-interface thread only
 };

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "MoveReasons.h"
+#include "EngineTables.h"
 #include "SearchLimits.h"
 
 namespace {
@@ -44,7 +45,9 @@ void TGameReview::Start(std::vector<rules::Setup> positions, int msPerPosition, 
   onResult_ = std::move(result);
   onDone_ = std::move(done);
   finished_ = false;
-  worker_ = std::thread(&TGameReview::Work, this, std::move(positions), msPerPosition);
+  worker_.Start([this, positions = std::move(positions), msPerPosition, threads = threads_]() mutable {
+    Work(std::move(positions), msPerPosition, threads);
+  });
 }
 
 void TGameReview::Cancel() {
@@ -54,7 +57,7 @@ void TGameReview::Cancel() {
     searchStop_ = true;
   }
   freed_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  worker_.Join();
   mailbox_.Clear();
 }
 
@@ -76,9 +79,10 @@ bool TGameReview::WaitUntilFree() {
   return true;
 }
 
-void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition) {
+void TGameReview::Work(std::vector<rules::Setup> positions, int msPerPosition, int threads) {
   // The engine's working arrays are large: they live on the heap, made once per review.
-  const auto engine = std::make_unique<engine::TEngine>();
+  const auto engine = std::make_unique<engine::TEngine>(ServiceTable(EngineService::Review));
+  engine->SetThreads(threads);
   engine::SearchDeadline deadline;
   // The last position's search and score: a marked move's reason comes from the searches before
   // and after it.
@@ -131,7 +135,7 @@ void TGameReview::Deliver(const std::vector<Post>& posts) {
       continue;
     }
     finished_ = true;
-    if (worker_.joinable()) worker_.join();
+    worker_.Join();
     if (onDone_) onDone_();
   }
 }

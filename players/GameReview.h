@@ -10,7 +10,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "Mailbox.h"
@@ -18,6 +17,7 @@
 #include "MoveRules.h"
 #include "Pgn.h"
 #include "ReviewMarks.h"
+#include "Thread.h"
 
 class TGameReview final : public QObject {
   Q_OBJECT
@@ -43,21 +43,25 @@ class TGameReview final : public QObject {
   /// Stops the review and waits for its thread; nothing more is heard from it.
   void Cancel();
   void SetHeld(bool held);
-  bool Running() const { return worker_.joinable() && !finished_; }
+  /// User-interface thread: the engine's searching threads from the next Start on (1 to
+  /// engine::kMaxSearchThreads; 1 unless set).
+  void SetThreads(int count) { threads_ = count; }
+  bool Running() const { return worker_.Joinable() && !finished_; }
 
  private:
   /// A result, or none once the last has been posted.
   using Post = std::optional<Result>;
   void Deliver(const std::vector<Post>& posts);
-  void Work(std::vector<rules::Setup> positions, int msPerPosition);
+  void Work(std::vector<rules::Setup> positions, int msPerPosition, int threads);
   /// Waits while held; false once cancelled.
   bool WaitUntilFree();
   void Send(Post post);
 
-  std::thread worker_;
+  TWorker worker_;
   ResultListener onResult_;
   DoneListener onDone_;
   bool finished_ = false;  // user-interface thread: the done report was heard
+  int threads_ = 1;        // user-interface thread
 
   // Shared with the thread, under lock_. The search's stop flag is written only under the
   // lock too, so a hold cannot slip between its check and the search's start.

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <thread>
 
+#include "Engine.h"
 #include "Words.h"
 
 namespace uci {
@@ -51,7 +53,8 @@ std::vector<std::string> EngineOptions::Declarations() const {
           spin("UCI_Elo", engine::kMaxRating, engine::kMinRating, engine::kMaxRating),
           spin("Skill Level", kMaxSkill, 0, kMaxSkill),
           spin("Hash", engine::kDefaultHashMegabytes, engine::kMinHashMegabytes, engine::kMaxHashMegabytes),
-          spin("MultiPV", 1, 1, engine::kMaxLines)};
+          spin("MultiPV", 1, 1, engine::kMaxLines),
+          spin("Threads", 1, 1, MaxThreads())};
 }
 
 std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& words) {
@@ -74,6 +77,7 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
   if (key == "skill level") spin = Spin{&skill_, 0, kMaxSkill};
   if (key == "hash") spin = Spin{&hashMegabytes_, engine::kMinHashMegabytes, engine::kMaxHashMegabytes};
   if (key == "multipv") spin = Spin{&lines_, 1, engine::kMaxLines};
+  if (key == "threads") spin = Spin{&threads_, 1, MaxThreads()};
   if (!spin) return {"setoption refused: unknown option '" + name + "'"};
   const std::optional<int> number = ParseInt(value);
   if (!number) return {"setoption refused: " + name + " needs a whole number"};
@@ -81,6 +85,12 @@ std::vector<std::string> EngineOptions::Set(const std::vector<std::string>& word
   if (*spin->field == *number) return {};
   return {name + " set to " + std::to_string(*spin->field) + " (range " + std::to_string(spin->low) + " to " +
           std::to_string(spin->high) + ")"};
+}
+
+int EngineOptions::MaxThreads() {
+  // Zero when the system does not say.
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, engine::kMaxSearchThreads);
 }
 
 int EngineOptions::StrengthDepth() const {

@@ -1,8 +1,8 @@
 #pragma once
 // The options a GUI may set: the depth of a plain "go", pondering (the GUI's to decide; the
-// engine ponders whenever asked), the size of the timed search's table, the number of best
-// lines to report (MultiPV), and the playing strength, given either as a rating (played by the
-// timed search at that rating) or as a skill level (mapped onto the program's five depth
+// engine ponders whenever asked), the size of the timed search's table, the threads it searches
+// with, the number of best lines to report (MultiPV), and the playing strength, given either as a rating
+// (played by the timed search at that rating) or as a skill level (mapped onto the program's five depth
 // levels).
 
 #include <string>
@@ -37,6 +37,10 @@ class EngineOptions {
   int HashMegabytes() const { return hashMegabytes_; }
   /// Best lines a search reports (MultiPV): more than one take the timed search.
   int Lines() const { return lines_; }
+  /// Threads the timed search runs on, 1 to MaxThreads().
+  int Threads() const { return threads_; }
+  /// The machine's processors (at least 1, at most engine::kMaxSearchThreads).
+  static int MaxThreads();
 
  private:
   int searchDepth_ = kDefaultSearchDepth;
@@ -45,6 +49,7 @@ class EngineOptions {
   int skill_;
   int hashMegabytes_ = engine::kDefaultHashMegabytes;
   int lines_ = 1;
+  int threads_ = 1;
 };
 
 }  // namespace uci

@@ -95,6 +95,7 @@ void UciSession::Execute(const std::vector<std::string>& words) {
   } else if (command == "ucinewgame") {
     engine_ = std::make_unique<engine::TEngine>();  // forget the kept line, as a new engine would
     engine_->SetHashSize(options_.HashMegabytes());
+    engine_->SetThreads(options_.Threads());
   } else if (command == "position") {
     HandlePosition(words);
   } else if (command == "go") {
@@ -131,6 +132,7 @@ void UciSession::HandleSetOption(const std::vector<std::string>& words) {
   for (const std::string& text : options_.Set(words)) Inform(text);
   // Options are set between searches only (a busy session keeps the command for later).
   if (options_.HashMegabytes() != hash) engine_->SetHashSize(options_.HashMegabytes());
+  engine_->SetThreads(options_.Threads());
 }
 
 void UciSession::HandleGo(const std::vector<std::string>& words) {

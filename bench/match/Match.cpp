@@ -10,6 +10,7 @@
 // A player P is one of
 //   timed          the timed search, MS per move
 //   rated:R        the timed search playing at rating R (600..2000), MS per move
+//   threads:N      the timed search on N threads (1..the machine's processors), MS per move
 //   levels         the depth levels' search under the same deadline (the timed level as it was)
 //   depth:D        the depth level D (1..8)
 //   uci:PATH:ELO   a UCI program at UCI_Elo ELO (0: full strength), one thread, MS per move
@@ -39,6 +40,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Coordinates.h"
@@ -99,9 +101,11 @@ Move FirstLegal(TEngine& rules) {
 /// The program's own engine, kept from move to move.
 class EnginePlayer : public Player {
  public:
-  enum class Kind { Timed, Levels, Depth };
+  enum class Kind { Timed, Levels, Depth, Threads };
   EnginePlayer(Kind kind, int value, int moveTime)
-      : kind_(kind), value_(value), moveTime_(moveTime), engine_(std::make_unique<TEngine>()) {}
+      : kind_(kind), value_(value), moveTime_(moveTime), engine_(std::make_unique<TEngine>()) {
+    if (kind_ == Kind::Threads) engine_->SetThreads(value_);
+  }
 
   std::string Name() const override {
     switch (kind_) {
@@ -109,6 +113,8 @@ class EnginePlayer : public Player {
         return value_ > 0 ? "rated " + std::to_string(value_) : "timed search";
       case Kind::Levels:
         return "depth search on time";
+      case Kind::Threads:
+        return "timed search on " + std::to_string(value_) + " threads";
       default:
         return "depth " + std::to_string(value_);
     }
@@ -232,6 +238,11 @@ std::unique_ptr<Player> MakePlayer(const std::string& name, int moveTime) {
   if (name.rfind("rated:", 0) == 0) {
     const int rating = std::clamp(number(6), engine::kMinRating, engine::kMaxRating);
     return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Timed, rating, moveTime);
+  }
+  if (name.rfind("threads:", 0) == 0) {
+    const int threads =
+        std::clamp(number(8), 1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Threads, threads, moveTime);
   }
   if (name.rfind("depth:", 0) == 0)
     return std::make_unique<EnginePlayer>(EnginePlayer::Kind::Depth, std::clamp(number(6), 1, 8), moveTime);

@@ -1,19 +1,22 @@
-// The engine allocates nothing while it searches: every working array is inside the object.
-// This program replaces the global allocation functions to count calls made by the searching
-// thread while a search runs.
+// The engine allocates nothing while it searches: every working array is inside the object,
+// and a parallel search's helper threads and their arrays are made before it. This program
+// replaces the global allocation functions to count calls made on any thread while a search
+// runs.
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "Support.h"
 
 namespace {
-thread_local bool counting = false;
-thread_local long allocations = 0;
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (counting) ++allocations;
+  if (counting.load()) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -55,9 +58,13 @@ TEST(Allocation, AWholeSearchWithAnObserverAllocatesNothing) {
   EXPECT_EQ(observer.lastDepth, 4);
 }
 
-TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
+// On one thread and on several: the helpers and their arrays are made before the search.
+class EveryLimit : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLimit, ASearchWithEveryLimitAllocatesNothingOnAnyThread) {
   const rules::Setup setup = SetupOf("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
   auto engine = NewEngine();
+  engine->SetThreads(GetParam());
   CountingObserver observer;
   engine->SetObserver(&observer);
   // Root moves and earlier positions of that position (any keys serve: they are only compared).
@@ -79,6 +86,7 @@ TEST(Allocation, ASearchWithEveryLimitAllocatesNothing) {
   EXPECT_GE(observer.lastDepth, 3);
   EXPECT_GT(observer.reports, 0);
 }
+INSTANTIATE_TEST_SUITE_P(Allocation, EveryLimit, ::testing::Values(1, 3));
 
 // The open-ended search above is the timed search; at a limited strength it allocates nothing
 // either, and a table resized between searches is allocated then, not while searching.
@@ -93,10 +101,23 @@ TEST(Allocation, ARatedSearchAfterAResizedTableAllocatesNothing) {
   EXPECT_GT(engine->CompletedDepth(), 0);
 }
 
-TEST(Allocation, TheCounterSeesAnAllocation) {
+TEST(Allocation, TheCounterSeesAnAllocationOnAnyThread) {
   allocations = 0;
   counting = true;
   auto probe = std::make_unique<int>(1);
+  counting = false;
+  EXPECT_EQ(allocations, 1);
+
+  std::atomic<bool> go{false};
+  std::unique_ptr<int> elsewhere;
+  std::thread other([&] {
+    while (!go.load()) std::this_thread::yield();
+    elsewhere = std::make_unique<int>(2);
+  });
+  allocations = 0;
+  counting = true;
+  go.store(true);
+  other.join();
   counting = false;
   EXPECT_EQ(allocations, 1);
 }

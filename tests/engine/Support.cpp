@@ -1,9 +1,14 @@
 #include "Support.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "Fen.h"
 
@@ -18,6 +23,22 @@ rules::Setup SetupOf(const std::string& fen) {
     std::abort();
   }
   return read.Setup;
+}
+
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t size = 0;
+  std::size_t resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+int ProcessThreads() {
+  // A thread checker starts a thread of its own with the program's first other thread: one
+  // made and ended here has it counted in every answer, the first one included.
+  std::thread([] {}).join();
+  const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
 std::unique_ptr<TEngine> NewEngine() { return std::make_unique<TEngine>(); }

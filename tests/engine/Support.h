@@ -50,6 +50,12 @@ template <class Row>
 requires requires(const Row& row) { std::string(row.name); }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
+/// The program's resident memory (Linux), in bytes.
+std::size_t ResidentBytes();
+
+/// The threads the process runs now (Linux: its entries in /proc/self/task).
+int ProcessThreads();
+
 /// Full path of a file in the golden-data folder.
 std::string GoldenPath(const std::string& file);
 

@@ -2,10 +2,8 @@
 // only taken where entries are stored, so a large table, and engines that never search, cost
 // no memory, and emptying a table writes nothing.
 
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Support.h"
@@ -19,37 +17,28 @@ const Move kMove = Move::Make(12, 28, 0, 0);
 
 TEST(TranspositionTable, KeepsAnEntryFromSearchToSearchUntilEmptied) {
   TranspositionTable table(1);
-  EXPECT_EQ(table.Find(kKey), nullptr);
+  EXPECT_EQ(table.Find(kKey), std::nullopt);
   table.NewSearch();
   table.Store(kKey, kMove, 35, 4, Bound::Exact);
   table.NewSearch();
-  const TableEntry* kept = table.Find(kKey);
-  ASSERT_NE(kept, nullptr);
+  const std::optional<TableEntry> kept = table.Find(kKey);
+  ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(kept->move, kMove);
   EXPECT_EQ(kept->score, 35);
   EXPECT_EQ(kept->depth, 4);
   // Another position in the same slot is not this one.
-  EXPECT_EQ(table.Find(kKey ^ (PositionKey{1} << 40)), nullptr);
+  EXPECT_EQ(table.Find(kKey ^ (PositionKey{1} << 40)), std::nullopt);
 
   table.Clear();
-  EXPECT_EQ(table.Find(kKey), nullptr);
+  EXPECT_EQ(table.Find(kKey), std::nullopt);
   // A result without a move for the position no longer brings back the move from before.
   table.Store(kKey, Move{}, -10, 1, Bound::Upper);
-  ASSERT_NE(table.Find(kKey), nullptr);
+  ASSERT_TRUE(table.Find(kKey).has_value());
   EXPECT_EQ(table.Find(kKey)->move, Move{});
 
   table.Store(kKey, kMove, 35, 4, Bound::Exact);
   table.Resize(2);
-  EXPECT_EQ(table.Find(kKey), nullptr);
-}
-
-/// The program's resident memory (Linux), in bytes.
-std::size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t size = 0;
-  std::size_t resident = 0;
-  statm >> size >> resident;
-  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  EXPECT_EQ(table.Find(kKey), std::nullopt);
 }
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
@@ -64,7 +53,7 @@ TEST(TableMemory, ALargeTableTakesMemoryOnlyWhereItIsWrittenAndIsEmptiedWithoutW
     table.Store(key * 0x9E3779B97F4A7C15ull, kMove, 0, 1, Bound::Exact);
   table.Clear();
   EXPECT_LT(ResidentBytes(), before + 16 * kMegabyte);
-  EXPECT_EQ(table.Find(0x9E3779B97F4A7C15ull), nullptr);
+  EXPECT_EQ(table.Find(0x9E3779B97F4A7C15ull), std::nullopt);
 }
 
 TEST(TableMemory, EnginesThatNeverSearchTakeNoTableMemory) {

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "Thread.h"
 
@@ -147,6 +149,25 @@ TEST(Thread, ParkingByItselfKeepsAResumeThatCameFirstAndWakesAWaitingLoop) {
 
   probe.Resume();
   EXPECT_TRUE(SpinUntil([&] { return stage.load() == 3; }));
+}
+
+// A worker's routines never overlap and none outlives the worker: the second waits for the
+// first, the destructor for the second. The list has no lock: a thread checker sees any overlap.
+TEST(Worker, WaitsForItsRoutineBeforeTheNextOneAndWhenItGoes) {
+  std::vector<int> ran;
+  {
+    TWorker worker;
+    EXPECT_FALSE(worker.Joinable());
+    std::atomic<bool> release{false};
+    worker.Start([&] {
+      while (!release.load()) std::this_thread::yield();
+      ran.push_back(1);
+    });
+    EXPECT_TRUE(worker.Joinable());
+    release.store(true);
+    worker.Start([&] { ran.push_back(2); });
+  }
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

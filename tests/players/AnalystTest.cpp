@@ -15,6 +15,7 @@
 #include "Fen.h"
 #include "InfoLine.h"
 #include "RowName.h"
+#include "Support.h"
 #include "UciPosition.h"
 
 namespace {
@@ -68,6 +69,7 @@ struct LinesCase {
   std::size_t expectedLines;
   const char* bestFirst;  // the first move of line 1 ("" when any will do)
   bool mate;              // line 1 mates
+  int threads = 1;        // the engine's searching threads
 };
 
 class BuiltInLines : public ::testing::TestWithParam<LinesCase> {};
@@ -76,9 +78,13 @@ TEST_P(BuiltInLines, AreDistinctLegalAndBestFirst) {
   const LinesCase& c = GetParam();
   const rules::Setup point = At(c.fen);
   Heard heard;
-  TAnalyst analyst(Into(heard));
-  analyst.Analyse({point, {}, {}, c.lines, 0, c.depth});
+  auto analyst = std::make_unique<TAnalyst>(Into(heard));
+  analyst->Analyse({point, {}, {}, c.lines, 0, c.depth, c.threads});
   ASSERT_TRUE(WaitFor([&] { return heard.finished > 0; }));
+  // The analyst's thread and the engine's helpers go with it.
+  const int running = engine::testing::ProcessThreads();
+  analyst.reset();
+  EXPECT_EQ(running - engine::testing::ProcessThreads(), c.threads);
 
   const std::map<int, ThinkingReport> lines = LastLines(heard);
   ASSERT_EQ(lines.size(), c.expectedLines);
@@ -113,6 +119,8 @@ const LinesCase kLinesCases[] = {
     {"ThreeLinesFromTheStart", kStart, 3, 3, 3, "", false},
     {"MateInOneComesFirst", kMateInOne, 2, 3, 2, "a1a8", true},
     {"NoMoreLinesThanMoves", "k7/8/8/8/8/8/1r6/K7 w - - 0 1", 3, 2, 1, "a1b2", false},
+    {"ThreeLinesOnThreeThreads", kStart, 3, 6, 3, "", false, 3},
+    {"MateInOneFirstOnTwoThreads", kMateInOne, 2, 3, 2, "a1a8", true, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Positions, BuiltInLines, ::testing::ValuesIn(kLinesCases), RowName());
 

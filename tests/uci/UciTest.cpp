@@ -167,7 +167,8 @@ const ScriptCase kScripts[] = {
       "option name UCI_Elo type spin default 2000 min 600 max 2000",
       "option name Skill Level type spin default 20 min 0 max 20",
       "option name Hash type spin default 16 min 1 max 1024",
-      "option name MultiPV type spin default 1 min 1 max 5", "uciok", "readyok"},
+      "option name MultiPV type spin default 1 min 1 max 5",
+      R"(option name Threads type spin default 1 min 1 max \d+)", "uciok", "readyok"},
      {},
      0},
     {"SearchReportsEveryIterationThenTheMove",
@@ -224,6 +225,19 @@ const ScriptCase kScripts[] = {
      {},
      1},
     // The mate ends the search at once, yet the answer waits.
+    {"ThreadsIsBroughtIntoRange",
+     {"setoption name Threads value 0", "setoption name Threads value 100000"},
+     {R"(info string Threads set to 1 \(range 1 to \d+\))",
+      R"(info string Threads set to \d+ \(range 1 to \d+\))"},
+     {},
+     0},
+    {"AParallelSearchAnswersOnceAfterStop",
+     {"setoption name Threads value 3",
+      "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go infinite",
+      "(wait for) info depth 5 .*", "stop"},
+     {InfoLine(5), "bestmove " + kAnyMove + " ponder " + kAnyMove},
+     {},
+     1},
     {"InfiniteAnswersOnlyAfterStop",
      {kBackRankMate, "go infinite", "(wait for) info depth 1 .*", "isready", "stop"},
      {"readyok", "bestmove d1d8"},
@@ -445,18 +459,40 @@ const SameSearchCase kSameSearchCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Moves, UciPosition, ::testing::ValuesIn(kSameSearchCases), RowName());
 
-// With several lines the answer is line 1's move, and the move to ponder on is line 1's reply.
+// With several lines the answer is line 1's move, and the move to ponder on is line 1's reply;
+// on several threads too, where every line of the last iteration is reported.
 TEST(UciMultiPV, AnswersWithLineOnesMoveAndReply) {
-  const std::vector<std::string> lines =
-      Converse({"setoption name MultiPV value 3", "position startpos moves e2e4 e7e5", "go depth 4"});
-  const std::regex lineOne("info depth 4 .* multipv 1 .* pv (" + kAnyMove + ") (" + kAnyMove + ").*");
-  std::smatch found;
-  std::string answer;
-  for (const std::string& line : lines)
-    if (std::regex_match(line, found, lineOne))
-      answer = "bestmove " + found.str(1) + " ponder " + found.str(2);
-  ASSERT_FALSE(answer.empty()) << Joined(lines);
-  EXPECT_EQ(lines.back(), answer) << Joined(lines);
+  for (const std::string threads : {"1", "3"}) {
+    SCOPED_TRACE("threads " + threads);
+    const std::vector<std::string> lines =
+        Converse({"setoption name Threads value " + threads, "setoption name MultiPV value 3",
+                  "position startpos moves e2e4 e7e5", "go depth 4"});
+    const std::regex lineOne("info depth 4 .* multipv 1 .* pv (" + kAnyMove + ") (" + kAnyMove + ").*");
+    std::smatch found;
+    std::string answer;
+    for (const std::string& line : lines)
+      if (std::regex_match(line, found, lineOne))
+        answer = "bestmove " + found.str(1) + " ponder " + found.str(2);
+    ASSERT_FALSE(answer.empty()) << Joined(lines);
+    EXPECT_EQ(lines.back(), answer) << Joined(lines);
+    for (int line = 1; line <= 3; ++line)
+      EXPECT_EQ(CountMatching(lines, MultiPVLine(4, line)), 1u) << line << "\n" << Joined(lines);
+  }
+}
+
+// The option makes and ends the search's helper threads; a new game keeps the number.
+TEST(UciThreads, TheOptionSetsTheSearchingThreadsAndANewGameKeepsThem) {
+  Transcript transcript;
+  std::ostream out(&transcript);
+  uci::UciSession session(out);
+  const int before = ProcessThreads();
+  const int most = uci::EngineOptions::MaxThreads();  // the machine's processors
+  session.Handle("setoption name Threads value " + std::to_string(most));
+  EXPECT_EQ(ProcessThreads(), before + most - 1);
+  session.Handle("ucinewgame");
+  EXPECT_EQ(ProcessThreads(), before + most - 1);
+  session.Handle("setoption name Threads value 1");
+  EXPECT_EQ(ProcessThreads(), before);
 }
 
 // ---- Clocks ------------------------------------------------------------------------------------
