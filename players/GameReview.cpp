@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Engine.h"
-#include "MoveReasons.h"
 #include "EngineTables.h"
+#include "MoveReasons.h"
 #include "SearchLimits.h"
 
 namespace {
