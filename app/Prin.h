@@ -50,6 +50,12 @@ class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
 class TReviewWindow;
+class TLibraryWindow;
+class TExplorerPanel;
+struct TLibraryKeeping;
+namespace library {
+class TGameLibrary;
+}
 struct EngineFaultReport;
 struct ThinkingReport;
 namespace rules {
@@ -463,4 +469,28 @@ class TfrmPrin : public QMainWindow {
   std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
   bool watchingComputer_ = false;          // the panel shows the computer's own search
   std::string failedProgram_;              // a program that failed in analysis: not asked again
+
+ public:
+  // ---- "Minhas Partidas": the kept games, keeping them and the explorer (PrinLibrary.cpp) -----
+  void MinhasPartidas1Click();
+  void GuardarPartidas1Click();
+  void MostrarExplorador1Click();
+  /// After each position shown: the board's game is kept when it has changed, and the explorer
+  /// follows the board.
+  void FollowBoardInLibrary();
+  /// The library, opened when first needed; nullptr when the window keeps none or it failed.
+  library::TGameLibrary* GameLibrary();
+  QAction* MinhasPartidas1 = nullptr;
+  QAction* GuardarPartidas1 = nullptr;    // "Opções": keep the games played (on by default)
+  QAction* MostrarExplorador1 = nullptr;  // "Exibir": the explorer beside the board
+  TLibraryWindow* Partidas1 = nullptr;    // created when first opened
+  TExplorerPanel* Explorador1 = nullptr;
+
+ private:
+  void createLibraryItems();
+  void KeepBoardGame();
+  void OfferUnfinishedGame();
+  void ExploreShownPosition();
+  void ExplorerMoveClicked(const rules::Move& move);
+  std::shared_ptr<TLibraryKeeping> keeping_;
 };

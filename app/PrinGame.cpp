@@ -52,6 +52,7 @@ void TfrmPrin::MarkCurrentMove() {
   ShowClocks();
   AnalyseShownPosition();
   if (AnalisePartida1 != nullptr) AnalisePartida1->FollowBoard();
+  FollowBoardInLibrary();
 }
 
 void TfrmPrin::SetStatus(const QString& text) {
