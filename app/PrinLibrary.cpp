@@ -71,7 +71,7 @@ std::optional<library::Ending> EndingOf(gameend::Termination how) {
 
 void TfrmPrin::createLibraryItems() {
   keeping_ = std::make_shared<TLibraryKeeping>();
-  MinhasPartidas1 = new QAction(tr("&Minhas Partidas..."), this);
+  MinhasPartidas1 = new QAction(tr("Min&has Partidas..."), this);
   MinhasPartidas1->setObjectName(QStringLiteral("MinhasPartidas1"));
   connect(MinhasPartidas1, &QAction::triggered, this, &TfrmPrin::MinhasPartidas1Click);
   Jogo1->insertAction(CopiarPosicao1, MinhasPartidas1);
