@@ -75,5 +75,5 @@ void TExplorerPanel::Show(const rules::Position& position, const std::vector<lib
     ++row;
   }
   title_->setText(moves.empty() ? tr("Explorador: nenhuma partida nesta posição")
-                                : tr("Explorador: %n lance(s)", nullptr, static_cast<int>(moves.size())));
+                                : tr("Explorador: %1 lances").arg(moves.size()));
 }

@@ -234,7 +234,7 @@ void TLibraryWindow::ApplyFilter() {
 
 void TLibraryWindow::Refresh() { ApplyFilter(); }
 
-void TLibraryWindow::ShowCount() { Contagem1->setText(tr("%n partida(s)", nullptr, model_->Total())); }
+void TLibraryWindow::ShowCount() { Contagem1->setText(tr("Partidas: %1").arg(model_->Total())); }
 
 std::vector<library::GameId> TLibraryWindow::Chosen() const {
   std::vector<library::GameId> ids;
@@ -318,7 +318,7 @@ void TLibraryWindow::ImportFile() {
   if (report.Outcome == library::ImportOutcome::Cancelled) return;
   Refresh();
   if (report.Refused.empty()) return;
-  QString refused = tr("%n partida(s) importada(s). Não foram importadas:", nullptr, report.Imported);
+  QString refused = tr("Partidas importadas: %1. Não foram importadas:").arg(report.Imported);
   for (const library::RefusedGame& game : report.Refused)
     refused += QStringLiteral("\n%1. %2: %3")
                    .arg(game.Number)

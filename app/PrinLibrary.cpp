@@ -71,12 +71,12 @@ std::optional<library::Ending> EndingOf(gameend::Termination how) {
 
 void TfrmPrin::createLibraryItems() {
   keeping_ = std::make_shared<TLibraryKeeping>();
-  MinhasPartidas1 = new QAction(tr("Min&has Partidas..."), this);
+  MinhasPartidas1 = new QAction(tr("Minhas Partidas (&K)..."), this);
   MinhasPartidas1->setObjectName(QStringLiteral("MinhasPartidas1"));
   connect(MinhasPartidas1, &QAction::triggered, this, &TfrmPrin::MinhasPartidas1Click);
   Jogo1->insertAction(CopiarPosicao1, MinhasPartidas1);
 
-  GuardarPartidas1 = new QAction(tr("&Guardar Partidas"), this);
+  GuardarPartidas1 = new QAction(tr("G&uardar Partidas"), this);
   GuardarPartidas1->setObjectName(QStringLiteral("GuardarPartidas1"));
   GuardarPartidas1->setCheckable(true);
   GuardarPartidas1->setChecked(true);
@@ -87,7 +87,8 @@ void TfrmPrin::createLibraryItems() {
   MostrarExplorador1->setObjectName(QStringLiteral("MostrarExplorador1"));
   MostrarExplorador1->setCheckable(true);
   connectItem(MostrarExplorador1, &TfrmPrin::MostrarExplorador1Click);
-  Exibir1->addAction(MostrarExplorador1);
+  Exibir1->insertAction(Exibir1->actions().at(Exibir1->actions().indexOf(TelaCheia1) - 1),
+                        MostrarExplorador1);
   Explorador1 = new TExplorerPanel(Frente2);
   Explorador1->hide();
   Explorador1->OnMoveClicked = [this](const rules::Move& move) { ExplorerMoveClicked(move); };

@@ -143,12 +143,9 @@
         <source>Explorador: nenhuma partida nesta posição</source>
         <translation>Explorer: no game in this position</translation>
     </message>
-    <message numerus="yes">
-        <source>Explorador: %n lance(s)</source>
-        <translation>
-            <numerusform>Explorer: %n move</numerusform>
-            <numerusform>Explorer: %n moves</numerusform>
-        </translation>
+    <message>
+        <source>Explorador: %1 lances</source>
+        <translation>Explorer: %1 moves</translation>
     </message>
 </context>
 <context>
@@ -418,13 +415,6 @@
         <source>E&amp;statísticas</source>
         <translation>&amp;Statistics</translation>
     </message>
-    <message numerus="yes">
-        <source>%n partida(s)</source>
-        <translation>
-            <numerusform>%n game</numerusform>
-            <numerusform>%n games</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A partida não pôde ser lida: %1</source>
         <translation>The game could not be read: %1</translation>
@@ -453,16 +443,17 @@
         <source>Nenhuma partida foi importada: %1</source>
         <translation>No game was imported: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n partida(s) importada(s). Não foram importadas:</source>
-        <translation>
-            <numerusform>%n game imported. Not imported:</numerusform>
-            <numerusform>%n games imported. Not imported:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Estatísticas</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Partidas: %1</source>
+        <translation>Games: %1</translation>
+    </message>
+    <message>
+        <source>Partidas importadas: %1. Não foram importadas:</source>
+        <translation>Games imported: %1. Not imported:</translation>
     </message>
 </context>
 <context>
@@ -1370,10 +1361,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Guardar Partidas</source>
-        <translation>Keep &amp;Games</translation>
-    </message>
-    <message>
         <source>Mostrar &amp;Explorador</source>
         <translation>Show &amp;Explorer</translation>
     </message>
@@ -1410,8 +1397,12 @@
         <translation>Explorer move: %1</translation>
     </message>
     <message>
-        <source>Min&amp;has Partidas...</source>
-        <translation>M&amp;y Games...</translation>
+        <source>Minhas Partidas (&amp;K)...</source>
+        <translation>My Games (&amp;J)...</translation>
+    </message>
+    <message>
+        <source>G&amp;uardar Partidas</source>
+        <translation>Keep &amp;Games</translation>
     </message>
 </context>
 <context>

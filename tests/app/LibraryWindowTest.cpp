@@ -190,6 +190,20 @@ TEST_F(LibraryWindowTest, GameOpenedFromFileOrWithKeepingOffIsNotKept) {
   EXPECT_FALSE(Games().UnfinishedGame().has_value());
 }
 
+TEST_F(LibraryWindowTest, KeepingAndTheExplorerAreRememberedBetweenRuns) {
+  QSettings store(Folder.filePath(QStringLiteral("zarquel.ini")), QSettings::IniFormat);
+  SettingsStore = &store;
+  BuildWindow();
+  EXPECT_TRUE(Window->GuardarPartidas1->isChecked()) << "on by default";
+  Window->GuardarPartidas1->trigger();
+  Window->MostrarExplorador1->trigger();
+  BuildWindow();
+  EXPECT_FALSE(Window->GuardarPartidas1->isChecked());
+  EXPECT_TRUE(Window->MostrarExplorador1->isChecked());
+  EXPECT_TRUE(Window->Explorador1->isVisible());
+  Window.reset();  // it writes to the store, which goes first
+}
+
 // Quitting leaves the game as it stood; the next window offers it back, and it goes on being
 // kept as the same game.
 TEST_F(LibraryWindowTest, UnfinishedGameIsOfferedBackAfterRestart) {
@@ -303,7 +317,7 @@ TEST_P(Filters, ShowOnlyTheGamesAsked) {
   for (int row = 0; row < model->rowCount(); ++row)
     whites << model->data(model->index(row, TLibraryModel::kWhite), Qt::DisplayRole).toString();
   EXPECT_EQ(whites, GetParam().whites);
-  EXPECT_TRUE(list->Contagem1->text().startsWith(QString::number(whites.size())));
+  EXPECT_TRUE(list->Contagem1->text().endsWith(": " + QString::number(whites.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
