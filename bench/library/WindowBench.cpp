@@ -1,11 +1,14 @@
 // The time "Minhas Partidas" takes to open on a library file (one library_bench leaves in its
 // folder, or any other): opening the file, then building and showing the window until its first
-// rows are on the screen; the median of repeats.
+// rows are on the screen; the median of repeats. A PGN file is first imported into a library of
+// its own (not timed).
 //
-//   QT_QPA_PLATFORM=offscreen library_window_bench partidas.sqlite
+//   QT_QPA_PLATFORM=offscreen library_window_bench partidas.sqlite|games.pgn
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -22,9 +25,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: library_window_bench partidas.sqlite\n");
     return 2;
   }
+  QTemporaryDir folder;
+  QString path = arguments[1];
+  if (path.endsWith(QLatin1String(".pgn"))) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 2;
+    path = folder.filePath(QStringLiteral("partidas.sqlite"));
+    library::TGameLibrary(path).Import(file.readAll().toStdString());
+  }
   QElapsedTimer timer;
   timer.start();
-  library::TGameLibrary games(arguments[1]);
+  library::TGameLibrary games(path);
   std::printf("%-40s %8.1f ms\n", "opening the library file",
               static_cast<double>(timer.nsecsElapsed()) / 1e6);
   if (games.Report().Outcome != library::OpenOutcome::Opened) return 1;
