@@ -56,6 +56,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createReviewItem();
   createAnalysisItems();
   createVariationsMenu();
+  createLibraryItems();
   // The form's size is the smallest client area; the frame takes the menu bar on top of it.
   centralWidget()->setMinimumSize(kClientWidth, kClientHeight);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

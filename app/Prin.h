@@ -52,6 +52,12 @@ class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
 class TReviewWindow;
+class TLibraryWindow;
+class TExplorerPanel;
+struct TLibraryKeeping;
+namespace library {
+class TGameLibrary;
+}
 struct EngineFaultReport;
 struct ThinkingReport;
 namespace rules {
@@ -442,4 +448,28 @@ class TfrmPrin : public QMainWindow {
   std::unique_ptr<TAnalyst> analyst_;  // while the panel shows
   bool watchingComputer_ = false;      // the panel shows the computer's own search
   std::string failedProgram_;          // a program that failed in analysis: not asked again
+
+ public:
+  // ---- "Minhas Partidas": the kept games, keeping them and the explorer (PrinLibrary.cpp) -----
+  void LibraryActionClick();
+  void KeepGamesActionClick();
+  void ShowExplorerActionClick();
+  /// After each position shown: the board's game is kept when it has changed, and the explorer
+  /// follows the board.
+  void FollowBoardInLibrary();
+  /// The library, opened when first needed; nullptr when the window keeps none or it failed.
+  library::TGameLibrary* GameLibrary();
+  QAction* LibraryAction = nullptr;
+  QAction* KeepGamesAction = nullptr;       // "Opções": keep the games played (on by default)
+  QAction* ShowExplorerAction = nullptr;    // "Exibir": the explorer beside the board
+  TLibraryWindow* LibraryWindow = nullptr;  // created when first opened
+  TExplorerPanel* ExplorerPanel = nullptr;
+
+ private:
+  void createLibraryItems();
+  void KeepBoardGame();
+  void OfferUnfinishedGame();
+  void ExploreShownPosition();
+  void ExplorerMoveClicked(const rules::Move& move);
+  std::shared_ptr<TLibraryKeeping> keeping_;
 };

@@ -45,6 +45,7 @@ void TfrmPrin::MarkCurrentMove() {
   ShowClocks();
   AnalyseShownPosition();
   if (ReviewWindow != nullptr) ReviewWindow->FollowBoard();
+  FollowBoardInLibrary();
 }
 
 void TfrmPrin::SetStatus(const QString& text) {

@@ -4,6 +4,7 @@
 // window.
 
 #include <QDateTime>
+#include <QString>
 #include <chrono>
 #include <functional>
 
@@ -28,4 +29,5 @@ struct TPrinServices {
   TPrinter* Printer = nullptr;           // the current printer and its setup dialog; required
   TMediaPlayer* MediaPlayer1 = nullptr;  // plays the background tune; required
   QSettings* Settings = nullptr;         // where the options are kept between runs; none: not kept
+  QString LibraryPath{};                 // the games kept ("Minhas Partidas"); empty: none kept
 };

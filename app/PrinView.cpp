@@ -15,6 +15,7 @@
 #include "ChessBrd.h"
 #include "ClockView.h"
 #include "EvalBar.h"
+#include "ExplorerPanel.h"
 #include "Panel.h"
 #include "Prin.h"
 #include "SpeedButton.h"
@@ -132,7 +133,8 @@ void TfrmPrin::LayOut() {
   const bool status = Situacao1->isChecked();
   const bool clocks = ClocksShown();
   const bool analysis = ShowAnalysisAction != nullptr && ShowAnalysisAction->isChecked();
-  const bool column = buttons || moves || status || clocks || analysis;
+  const bool explorer = ShowExplorerAction != nullptr && ShowExplorerAction->isChecked();
+  const bool column = buttons || moves || status || clocks || analysis || explorer;
 
   const int columnRoom = column ? kColumnGap + kColumnWidth : 0;
   const int barRoom = analysis ? kBarGap + kBarWidth : 0;
@@ -165,11 +167,17 @@ void TfrmPrin::LayOut() {
   Panel1->setVisible(status);
 
   const int panelTop = buttons ? top + 2 * kButtonHeight + kLabelGap : top;
-  // The analysis takes at most half of the column below the buttons: the move list keeps the rest.
+  // The analysis and the explorer take at most an equal share of the column below the buttons
+  // each: the move list keeps one too.
   const int columnBottom = status ? statusTop : statusTop + kStatusHeight;
-  const int panelHeight = std::min(kAnalysisHeight, std::max(0, (columnBottom - panelTop) / 2));
+  const int panelHeight =
+      std::min(kAnalysisHeight, std::max(0, (columnBottom - panelTop) / (1 + analysis + explorer)));
   if (analysis) Frente2->Place(AnalysisPanel, left, panelTop, width, panelHeight);
-  const int labelTop = analysis ? panelTop + panelHeight + kLabelGap : panelTop;
+  int labelTop = analysis ? panelTop + panelHeight + kLabelGap : panelTop;
+  if (explorer) {
+    Frente2->Place(ExplorerPanel, left, labelTop, width, panelHeight);
+    labelTop += panelHeight + kLabelGap;
+  }
   Frente2->Place(Label1, left, labelTop, Label1->width(), Label1->height());
   const int listTop = labelTop + kListGap;
   const int openingTop = (status ? statusTop - kStatusGap : statusTop + kStatusHeight) - kOpeningHeight;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "DesktopServices.h"
+#include "Library.h"
 #include "MediaPlayer.h"
 #include "Prin.h"
 #include "Translations.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   QSettings settings;  // in the desktop's usual place, by organisation and application name
   TPrinServices services = desktop.Services();
   services.Settings = &settings;
+  services.LibraryPath = library::TGameLibrary::DefaultPath();
   TfrmPrin frmPrin(services);
   frmPrin.show();
   // `zarquel partida.pgn` (and a file manager's "open with") opens that game once the window is up.

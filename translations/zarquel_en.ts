@@ -106,6 +106,49 @@
     </message>
 </context>
 <context>
+    <name>TExplorerPanel</name>
+    <message>
+        <source>Lance</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Partidas</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Brancas</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Empates</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Pretas</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Rating médio</source>
+        <translation>Average rating</translation>
+    </message>
+    <message>
+        <source>Explorador</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Lances jogados nesta posição</source>
+        <translation>Moves played in this position</translation>
+    </message>
+    <message>
+        <source>Explorador: nenhuma partida nesta posição</source>
+        <translation>Explorer: no game in this position</translation>
+    </message>
+    <message>
+        <source>Explorador: %1 lances</source>
+        <translation>Explorer: %1 moves</translation>
+    </message>
+</context>
+<context>
     <name>TFluidMediaPlayer</name>
     <message>
         <source>O tocador de música não está aberto.</source>
@@ -197,6 +240,220 @@
     <message>
         <source>%1 de %2 partidas</source>
         <translation>%1 of %2 games</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryModel</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Brancas</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pretas</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Lances</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Precisão</source>
+        <translation>Accuracy</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryWindow</name>
+    <message>
+        <source>Partidas</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Vitórias</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Empates</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Derrotas</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>(sem nome)</source>
+        <translation>(unnamed)</translation>
+    </message>
+    <message>
+        <source>Por nível</source>
+        <translation>By level</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Por abertura</source>
+        <translation>By opening</translation>
+    </message>
+    <message>
+        <source>Abertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Desempenho</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida contra um nível com rating.</source>
+        <translation>No game against a rated level.</translation>
+    </message>
+    <message>
+        <source>Rating de desempenho: %1 (%2 pontos em %3 partidas; rating médio dos adversários %4)</source>
+        <translation>Performance rating: %1 (%2 points in %3 games; average opponent rating %4)</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas</source>
+        <translation>My Games</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Brancas</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pretas</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Brancas venceram</source>
+        <translation>White won</translation>
+    </message>
+    <message>
+        <source>Pretas venceram</source>
+        <translation>Black won</translation>
+    </message>
+    <message>
+        <source>família ou ECO (B20-B99)</source>
+        <translation>family or ECO (B20-B99)</translation>
+    </message>
+    <message>
+        <source>Buscar &amp;Posição do tabuleiro</source>
+        <translation>Search the board&apos;s &amp;position</translation>
+    </message>
+    <message>
+        <source>&amp;Texto:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>&amp;Cor do humano:</source>
+        <translation>Human&apos;s &amp;colour:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultado:</source>
+        <translation>&amp;Result:</translation>
+    </message>
+    <message>
+        <source>&amp;Nível:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>A&amp;bertura:</source>
+        <translation>O&amp;pening:</translation>
+    </message>
+    <message>
+        <source>&amp;De:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>A&amp;té:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Des&amp;fazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>&amp;Importar...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>E&amp;statísticas</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>A partida não pôde ser lida: %1</source>
+        <translation>The game could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas: %1 - %2</source>
+        <translation>My Games: %1 - %2</translation>
+    </message>
+    <message>
+        <source>As partidas não puderam ser excluídas: %1</source>
+        <translation>The games could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>As partidas não puderam ser recuperadas: %1</source>
+        <translation>The games could not be brought back: %1</translation>
+    </message>
+    <message>
+        <source>Importando partidas...</source>
+        <translation>Importing games...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nenhuma partida foi importada: %1</source>
+        <translation>No game was imported: %1</translation>
+    </message>
+    <message>
+        <source>Estatísticas</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Partidas: %1</source>
+        <translation>Games: %1</translation>
+    </message>
+    <message>
+        <source>Partidas importadas: %1. Não foram importadas:</source>
+        <translation>Games imported: %1. Not imported:</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1363,50 @@
         <source>%1 (%2)</source>
         <comment>a game&apos;s result and how it ended</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mostrar &amp;Explorador</source>
+        <translation>Show &amp;Explorer</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas não pôde ser aberta: %1</source>
+        <translation>My Games could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo de Minhas Partidas estava danificado e foi guardado como &quot;%1&quot;; um novo foi criado.</source>
+        <translation>The My Games file was damaged and was put aside as &quot;%1&quot;; a new one was started.</translation>
+    </message>
+    <message>
+        <source>A partida não pôde ser guardada: %1</source>
+        <translation>The game could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas</source>
+        <translation>My Games</translation>
+    </message>
+    <message>
+        <source>Continuar a partida interrompida?</source>
+        <translation>Continue the interrupted game?</translation>
+    </message>
+    <message>
+        <source>Partida interrompida</source>
+        <translation>Interrupted game</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas não está disponível.</source>
+        <translation>My Games is not available.</translation>
+    </message>
+    <message>
+        <source>Lance do explorador: %1</source>
+        <translation>Explorer move: %1</translation>
+    </message>
+    <message>
+        <source>Minhas Partidas (&amp;K)...</source>
+        <translation>My Games (&amp;J)...</translation>
+    </message>
+    <message>
+        <source>G&amp;uardar Partidas</source>
+        <translation>Keep &amp;Games</translation>
     </message>
 </context>
 <context>

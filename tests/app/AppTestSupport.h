@@ -105,7 +105,8 @@ class AppTest : public ::testing::Test {
                                                       .SaveDialog1 = &SaveDialog,
                                                       .Printer = PrinterService,
                                                       .MediaPlayer1 = Music,
-                                                      .Settings = SettingsStore});
+                                                      .Settings = SettingsStore,
+                                                      .LibraryPath = LibraryPath});
     Window->show();
     QApplication::setActiveWindow(Window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
@@ -169,6 +170,7 @@ class AppTest : public ::testing::Test {
   TRecordingMediaPlayer RecordingMusic;
   TMediaPlayer* Music = &RecordingMusic;  // a test may hand the window another player
   QSettings* SettingsStore = nullptr;     // none: nothing is kept between windows
+  QString LibraryPath{};                  // none: no game is kept in a library
   std::unique_ptr<TfrmPrin> Window;
   TChessBrd* Board = nullptr;
 };

@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Window, BoardSize, ::testing::ValuesIn(kSizes), RowName
 TEST_F(Layout, EachPanelHidesFromTheMenuAndTheBoardTakesTheColumnsRoom) {
   ResizeClient({800, 1000});
   const int withColumn = Board->SizeOfSquare();
-  EXPECT_EQ(Window->Exibir1->actions().size(), 6) << "three panels, the clocks, a separator, the full screen";
+  EXPECT_EQ(Window->Exibir1->actions().size(), 7)
+      << "three panels, the clocks, the explorer, a separator, the full screen";
 
   Window->Desenvolvimento1->trigger();
   EXPECT_FALSE(Window->Desenvolvimento1->isChecked());

@@ -20,10 +20,11 @@ namespace {
 // their marks.
 QStringList CheckedItems(const TfrmPrin& window) {
   const QList<const QAction*> aids = {
-      window.RealarltimoLance1,    window.RealarXeque1,       window.MostrarLancesVlidos1,
-      window.PromoverSempreaDama1, window.VariarAberturas1,   window.Botoes1,
-      window.Desenvolvimento1,     window.Situacao1,          window.Relogios1,
-      window.BestMoveArrowAction,  window.NotacaoCoordenadas1};  // the list's notation, tested on its own
+      window.RealarltimoLance1,    window.RealarXeque1,        window.MostrarLancesVlidos1,
+      window.PromoverSempreaDama1, window.VariarAberturas1,    window.Botoes1,
+      window.Desenvolvimento1,     window.Situacao1,           window.Relogios1,
+      window.BestMoveArrowAction,  window.NotacaoCoordenadas1,  // the list's notation, tested on its own
+      window.KeepGamesAction};                                  // keeping the games, in LibraryWindowTest.cpp
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
     if (item->isChecked() && !aids.contains(item)) names << item->objectName();
