@@ -20,6 +20,7 @@
 #include "ExplorerPanel.h"
 #include "FileDialogs.h"
 #include "GameEnd.h"
+#include "GameSession.h"
 #include "Library.h"
 #include "LibraryWindow.h"
 #include "OpeningNames.h"
@@ -41,8 +42,8 @@ struct TLibraryKeeping {
 
 namespace {
 
-const QString kKeepGames = QStringLiteral("Options/KeepGames");
-const QString kShowExplorer = QStringLiteral("Options/ShowExplorer");
+const QString kKeepGames = QStringLiteral("Options/KeepGamesAction");
+const QString kShowExplorer = QStringLiteral("Options/ShowExplorerAction");
 
 std::optional<library::Ending> EndingOf(gameend::Termination how) {
   using gameend::Termination;
@@ -256,7 +257,7 @@ void TfrmPrin::ExplorerMoveClicked(const rules::Move& move) {
   const bool white = ChessBrd1->WhiteToMove();
   const bool humansTurn = !(white ? ChessBrd1->ComputerPlaysWhite() : ChessBrd1->ComputerPlaysBlack());
   const bool atEnd = pgn::CurrentHalfMove(*ChessBrd1) == pgn::RecordedGame(*ChessBrd1).Moves.size();
-  if (humansTurn && atEnd && GameGoesOn()) {
+  if (humansTurn && atEnd && session_->GoesOn()) {
     PlayTypedMove(QString::fromStdString(coord::MoveName(move)));
     return;
   }
