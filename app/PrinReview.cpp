@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "ChessBrd.h"
+#include "EngineTables.h"
+#include "GameSession.h"
 #include "Prin.h"
 #include "RecordedGame.h"
 #include "ReviewWindow.h"
@@ -31,6 +33,10 @@ void TfrmPrin::ReviewActionClick() {
     hooks.ShownPosition = [this] { return pgn::CurrentHalfMove(*ChessBrd1); };
     hooks.TimeChosen = [this](int ms) { reviewMsPerPosition_ = ms; };
     hooks.Letters = [this] { return ListLetters().value_or(TypingLetters()); };
+    hooks.Threads = [this] {
+      return HelperThreads(session_->GoesOn() &&
+                           (ChessBrd1->ComputerPlaysWhite() || ChessBrd1->ComputerPlaysBlack()));
+    };
     // The review's results belong to the game as it was when it began: a game replaced
     // meanwhile keeps its own notes.
     hooks.Begin = [this] {

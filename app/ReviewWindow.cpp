@@ -137,6 +137,7 @@ void TReviewWindow::Start() {
   cancel_->setEnabled(true);
   review_.SetHeld(hooks_.ComputerThinking());
   holdCheck_->start();
+  review_.SetThreads(hooks_.Threads());
   review_.Start(
       positions_, MsPerPosition(), [this](const TGameReview::Result& result) { Heard(result); },
       [this] { Finished(); });

@@ -32,6 +32,7 @@ class TReviewWindow final : public QDialog {
     std::function<std::size_t()> ShownPosition;     // the half-moves the board stands after
     std::function<void(int)> TimeChosen;            // milliseconds per position
     std::function<san::Letters()> Letters;          // the player's piece letters (Portuguese if none)
+    std::function<int()> Threads;                   // the searching threads the review may take now
     /// Called as a review begins: what hears the game with that review written in.
     std::function<std::function<void(const pgn::Game&)>()> Begin;
   };

@@ -1,7 +1,9 @@
 #include "EngineTables.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
+#include <thread>
 
 std::shared_ptr<engine::TranspositionTable> ServiceTable(EngineService service) {
   static std::mutex lock;
@@ -14,4 +16,9 @@ std::shared_ptr<engine::TranspositionTable> ServiceTable(EngineService service) 
     kept = table;
   }
   return table;
+}
+
+int HelperThreads(bool computerPlays) {
+  if (computerPlays) return 1;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 }

@@ -17,3 +17,7 @@ enum class EngineService { Player, Analysis, Review };
 
 /// Any thread.
 std::shared_ptr<engine::TranspositionTable> ServiceTable(EngineService service);
+
+/// The searching threads the analysis and the review take: every core but one, so that the
+/// window keeps a core; one while the computer plays the game, whose search gets the cores.
+int HelperThreads(bool computerPlays);

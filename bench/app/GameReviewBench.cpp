@@ -47,6 +47,7 @@ void ReviewEightyHalfMoves(benchmark::State& state) {
     hooks.ComputerThinking = [] { return false; };
     hooks.ShowPosition = [](std::size_t) {};
     hooks.TimeChosen = [](int) {};
+    hooks.Threads = [] { return 1; };
     hooks.Begin = [] { return [](const pgn::Game&) {}; };
     TReviewWindow window(std::move(hooks), kMsPerPosition, nullptr);
     window.show();
