@@ -26,7 +26,9 @@ QStringList CheckedItems(const TfrmPrin& window) {
       window.BestMoveArrowAction,  window.NotacaoCoordenadas1};  // the list's notation, tested on its own
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
-    if (item->isChecked() && !aids.contains(item)) names << item->objectName();
+    if (item->isChecked() && !aids.contains(item) &&
+        item != window.BoardColourItems[0])  // colours: on their own
+      names << item->objectName();
   names.sort();
   return names;
 }
