@@ -265,17 +265,17 @@ void Replace(QListWidget& list, const std::vector<Wanted>& wanted, Same same, Ma
   for (int i = kept; i < count; ++i) list.addItem(make(wanted[static_cast<std::size_t>(i)]));
 }
 
-/// A half-move's line: shown as "1. e4" or "c5" with its marks, read out by its number, move,
-/// marks and notes ("1... c5?! comentário").
+/// A half-move's line: "1. e4" or "c5" with its marks and notes as its text (which a printed
+/// list shows), read out by its number, move, marks and notes ("1... c5?! comentário").
 QListWidgetItem* MoveItem(const movetext::HalfMove& move) {
   QStringList marks;
   for (const std::string& mark : move.Marks) marks << QString::fromStdString(mark);
   const QString shown =
       QString::fromStdString(move.White ? std::to_string(move.Number) + ". " + move.Move : move.Move);
-  QString spoken = QString::fromStdString(move.Named()) + marks.join(QString());
-  if (!move.Notes.empty()) spoken += QLatin1Char(' ') + QString::fromStdString(move.Notes);
-  auto* item = new QListWidgetItem(shown + marks.join(QString()));
-  item->setData(Qt::AccessibleTextRole, spoken);
+  const QString notes =
+      move.Notes.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(move.Notes);
+  auto* item = new QListWidgetItem(shown + marks.join(QString()) + notes);
+  item->setData(Qt::AccessibleTextRole, QString::fromStdString(move.Named()) + marks.join(QString()) + notes);
   item->setData(kMoveRole, shown);
   item->setData(kMarksRole, marks);
   item->setData(kClockRole, QString::fromStdString(move.Clock));
