@@ -1,9 +1,11 @@
 #include "MoveList.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QPainter>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -16,6 +18,36 @@ constexpr int kLineHeight = 13;
 constexpr int kMarkTintAlpha = 64;              // of 255: the selection colour, lightly
 constexpr char16_t kFirstFigurine = u'\u2654';  // ♔, then the white pieces and the black ones
 constexpr char16_t kLastFigurine = u'\u265F';   // ♟
+
+// What a half-move shown in its pair keeps beside the text it is read out by.
+constexpr int kMoveRole = Qt::UserRole;       // "1. e4" for white, "c5" for black: the first line
+constexpr int kMarksRole = Qt::UserRole + 1;  // its marks, each coloured by itself
+constexpr int kClockRole = Qt::UserRole + 2;  // the clock after it, small
+constexpr int kNotesRole = Qt::UserRole + 3;  // what was written about it, under it
+constexpr int kPairedLineHeight = 16;         // a row of a pair: the marks' signs need room
+constexpr qreal kClockScale = 0.8;
+constexpr int kNotesInset = 4;      // the notes' margin, as the move's
+constexpr qreal kNotesFade = 0.45;  // of the way from the text's colour to the background's
+
+/// The colour of a mark that judges a move; none (the text's) for the others. Mid tones that
+/// read on a light list and on a dark one alike.
+QColor MarkColour(const QString& mark) {
+  static const std::pair<QLatin1String, QColor> kColours[] = {
+      {QLatin1String("?!"), QColor(214, 140, 0)}, {QLatin1String("?"), QColor(230, 100, 20)},
+      {QLatin1String("??"), QColor(220, 40, 40)}, {QLatin1String("!"), QColor(40, 160, 60)},
+      {QLatin1String("!!"), QColor(0, 150, 150)},
+  };
+  for (const auto& [sign, colour] : kColours)
+    if (mark == sign) return colour;
+  return {};
+}
+
+QColor Faded(const QColor& text, const QColor& background) {
+  return QColor::fromRgbF(
+      static_cast<float>(text.redF() + (background.redF() - text.redF()) * kNotesFade),
+      static_cast<float>(text.greenF() + (background.greenF() - text.greenF()) * kNotesFade),
+      static_cast<float>(text.blueF() + (background.blueF() - text.blueF()) * kNotesFade));
+}
 
 bool IsFigurine(QChar c) { return c.unicode() >= kFirstFigurine && c.unicode() <= kLastFigurine; }
 
@@ -32,8 +64,19 @@ bool HasAllFigurines(const QString& family) {
   return true;
 }
 
+/// The width a view's lines are laid out in: the view keeps room for its scroll bar while it
+/// has none, so that the lines stay where they are when one comes.
+int Available(const QAbstractItemView& view) {
+  int width = view.viewport()->width();
+  const QScrollBar* bar = view.verticalScrollBar();
+  if (!bar->isVisible() && view.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    width -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+  return width;
+}
+
 /// Draws a line with figurines in runs: the text in the line's font, each figurine in the
-/// figurine font, centred on the height of the capitals.
+/// figurine font, centred on the height of the capitals. A half-move shown in its pair has its
+/// marks coloured, its clock small and what was written about it faded, under it.
 class TFigurineDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -42,7 +85,8 @@ class TFigurineDelegate final : public QStyledItemDelegate {
     QStyleOptionViewItem line = option;
     initStyleOption(&line, index);
     const QString text = line.text;
-    if (std::none_of(text.begin(), text.end(), IsFigurine)) {
+    const bool paired = index.data(kMoveRole).isValid();
+    if (!paired && std::none_of(text.begin(), text.end(), IsFigurine)) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -51,36 +95,101 @@ class TFigurineDelegate final : public QStyledItemDelegate {
     const QStyle* style = widget->style();
     line.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &line, painter, widget);
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &line, widget);
-    const QFontMetricsF letters(line.font);
-    const QFont& figurineFont = FigurineFontFor(line.font);
-    const QFontMetricsF figurines(figurineFont);
-    const QRectF piece = figurines.tightBoundingRect(AllFigurines());
-    const qreal baseline = area.top() + (area.height() - letters.height()) / 2 + letters.ascent();
-    const qreal pieceBaseline = baseline - letters.capHeight() / 2 - piece.center().y();
-    qreal x = area.left() + style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &line, widget);
+    if (paired) area.setHeight(kPairedLineHeight);
 
     const QPalette::ColorGroup group = !(line.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (line.state & QStyle::State_Active) ? QPalette::Normal
                                                                              : QPalette::Inactive;
+    const bool selected = (line.state & QStyle::State_Selected) != 0;
+    const QColor ink = line.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor faded =
+        Faded(ink, line.palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
     painter->save();
     painter->setClipRect(option.rect);
-    painter->setPen(line.palette.color(
-        group, (line.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(ink);
+    const qreal margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    qreal x = DrawRuns(*painter, paired ? index.data(kMoveRole).toString() : text, line.font, area,
+                       area.left() + margin);
+    if (paired) {
+      const QFontMetricsF letters(line.font);
+      const qreal baseline = area.top() + (area.height() - letters.height()) / 2 + letters.ascent();
+      const qreal blank = letters.horizontalAdvance(QLatin1Char(' '));
+      // Bold, so that even a thin "!" shows its colour.
+      QFont bold = line.font;
+      bold.setBold(true);
+      painter->setFont(bold);
+      const QFontMetricsF strong(bold);
+      for (const QString& mark : index.data(kMarksRole).toStringList()) {
+        const QColor colour = MarkColour(mark);
+        painter->setPen(colour.isValid() ? colour : ink);
+        painter->drawText(QPointF(x, baseline), mark);
+        x += strong.horizontalAdvance(mark);
+      }
+      if (const QString clock = index.data(kClockRole).toString(); !clock.isEmpty()) {
+        QFont small = line.font;
+        small.setBold(false);
+        if (small.pixelSize() > 0)
+          small.setPixelSize(static_cast<int>(small.pixelSize() * kClockScale));
+        else
+          small.setPointSizeF(small.pointSizeF() * kClockScale);
+        painter->setFont(small);
+        painter->setPen(faded);
+        painter->drawText(QPointF(x + blank, baseline), clock);
+      }
+      if (const QString notes = index.data(kNotesRole).toString(); !notes.isEmpty()) {
+        QFont plain = line.font;
+        plain.setBold(false);
+        painter->setFont(plain);
+        painter->setPen(faded);
+        const QRect under(area.left() + static_cast<int>(margin), area.bottom() + 1,
+                          area.width() - static_cast<int>(margin), option.rect.bottom() - area.bottom());
+        painter->drawText(under, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
+      }
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // The lines of one under the other keep the height they were given.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (index.data(Qt::SizeHintRole).isValid() || view == nullptr)
+      return QStyledItemDelegate::sizeHint(option, index);
+    // A pair's half-moves take half the width each; the result takes a row of its own.
+    const int width = Available(*view);
+    if (!index.data(kMoveRole).isValid()) return {width, kPairedLineHeight};
+    const int half = width / 2;
+    const QString notes = index.data(kNotesRole).toString();
+    if (notes.isEmpty()) return {half, kPairedLineHeight};
+    const QRect wrapped =
+        QFontMetrics(option.font)
+            .boundingRect(QRect(0, 0, half - kNotesInset, 0), Qt::AlignLeft | Qt::TextWordWrap, notes);
+    return {half, kPairedLineHeight + wrapped.height() + 2};
+  }
+
+ private:
+  /// Draws text from x on the line of area, the figurines in their font; where it ends.
+  qreal DrawRuns(QPainter& painter, const QString& text, const QFont& font, const QRect& area,
+                 qreal x) const {
+    const QFontMetricsF letters(font);
+    const QFont& figurineFont = FigurineFontFor(font);
+    const QFontMetricsF figurines(figurineFont);
+    const QRectF piece = figurines.tightBoundingRect(AllFigurines());
+    const qreal baseline = area.top() + (area.height() - letters.height()) / 2 + letters.ascent();
+    const qreal pieceBaseline = baseline - letters.capHeight() / 2 - piece.center().y();
     for (qsizetype start = 0; start < text.size();) {
       const bool figurine = IsFigurine(text.at(start));
       qsizetype end = start + 1;
       while (end < text.size() && !figurine && !IsFigurine(text.at(end))) ++end;
       const QString run = text.mid(start, end - start);
-      painter->setFont(figurine ? figurineFont : line.font);
-      painter->drawText(QPointF(x, figurine ? pieceBaseline : baseline), run);
+      painter.setFont(figurine ? figurineFont : font);
+      painter.drawText(QPointF(x, figurine ? pieceBaseline : baseline), run);
       x += (figurine ? figurines : letters).horizontalAdvance(run);
       start = end;
     }
-    painter->restore();
+    return x;
   }
 
- private:
   /// FigurineFont(text), found once for each font the lines are drawn in.
   const QFont& FigurineFontFor(const QFont& text) const {
     const QString key = text.key();
@@ -130,18 +239,87 @@ QFont FigurineFont(const QFont& text) {
   return font;
 }
 
-void ShowLines(QListWidget& list, const std::vector<std::string>& lines) {
-  const QSignalBlocker quiet(&list);
-  const int wanted = static_cast<int>(lines.size());
+namespace {
+
+/// Lays the list out as one line under the other, or in pairs side by side; a list laid out
+/// anew starts empty, as none of its lines fits the other layout.
+void Arrange(QListWidget& list, bool paired) {
+  const QListView::Flow flow = paired ? QListView::LeftToRight : QListView::TopToBottom;
+  if (list.flow() == flow) return;
+  list.clear();
+  list.setFlow(flow);
+  list.setWrapping(paired);
+  // Pairs are half the width each: they are laid out again as the list's width changes.
+  list.setResizeMode(paired ? QListView::Adjust : QListView::Fixed);
+}
+
+/// Keeps the first lines that are already as wanted (`same` tells) and replaces the others.
+template <class Wanted, class Same, class Make>
+void Replace(QListWidget& list, const std::vector<Wanted>& wanted, Same same, Make make) {
+  const int count = static_cast<int>(wanted.size());
   int kept = 0;
-  while (kept < list.count() && kept < wanted &&
-         list.item(kept)->text() == QString::fromStdString(lines[static_cast<std::size_t>(kept)]))
+  while (kept < list.count() && kept < count &&
+         same(*list.item(kept), wanted[static_cast<std::size_t>(kept)]))
     ++kept;
   while (list.count() > kept) delete list.takeItem(list.count() - 1);
-  for (int i = kept; i < wanted; ++i) {
-    auto* item = new QListWidgetItem(QString::fromStdString(lines[static_cast<std::size_t>(i)]), &list);
-    item->setSizeHint(QSize(0, kLineHeight));
-  }
+  for (int i = kept; i < count; ++i) list.addItem(make(wanted[static_cast<std::size_t>(i)]));
+}
+
+/// A half-move's line: "1. e4" or "c5" with its marks and notes as its text (which a printed
+/// list shows), read out by its number, move, marks and notes ("1... c5?! comentário").
+QListWidgetItem* MoveItem(const movetext::HalfMove& move) {
+  QStringList marks;
+  for (const std::string& mark : move.Marks) marks << QString::fromStdString(mark);
+  const QString shown =
+      QString::fromStdString(move.White ? std::to_string(move.Number) + ". " + move.Move : move.Move);
+  const QString notes =
+      move.Notes.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(move.Notes);
+  auto* item = new QListWidgetItem(shown + marks.join(QString()) + notes);
+  item->setData(Qt::AccessibleTextRole, QString::fromStdString(move.Named()) + marks.join(QString()) + notes);
+  item->setData(kMoveRole, shown);
+  item->setData(kMarksRole, marks);
+  item->setData(kClockRole, QString::fromStdString(move.Clock));
+  item->setData(kNotesRole, QString::fromStdString(move.Notes));
+  return item;
+}
+
+bool SameLine(const QListWidgetItem& shown, const QListWidgetItem& wanted) {
+  for (const int role : {int{Qt::DisplayRole}, int{Qt::AccessibleTextRole}, kMoveRole, kClockRole})
+    if (shown.data(role) != wanted.data(role)) return false;
+  return true;
+}
+
+}  // namespace
+
+void ShowLines(QListWidget& list, const std::vector<std::string>& lines) {
+  const QSignalBlocker quiet(&list);
+  Arrange(list, false);
+  Replace(
+      list, lines,
+      [](const QListWidgetItem& item, const std::string& line) {
+        return item.text() == QString::fromStdString(line);
+      },
+      [](const std::string& line) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line));
+        item->setSizeHint(QSize(0, kLineHeight));
+        return item;
+      });
+}
+
+void ShowMoves(QListWidget& list, const std::vector<movetext::HalfMove>& moves, const std::string& result) {
+  const QSignalBlocker quiet(&list);
+  Arrange(list, true);
+  std::vector<QListWidgetItem*> wanted;
+  wanted.reserve(moves.size() + 1);
+  for (const movetext::HalfMove& move : moves) wanted.push_back(MoveItem(move));
+  if (!result.empty()) wanted.push_back(new QListWidgetItem(QString::fromStdString(result)));
+  // The wanted lines are made to be compared: those the list already shows are dropped.
+  Replace(
+      list, wanted,
+      [](const QListWidgetItem& item, const QListWidgetItem* line) { return SameLine(item, *line); },
+      [](QListWidgetItem* line) { return line; });
+  for (QListWidgetItem* line : wanted)
+    if (line->listWidget() == nullptr) delete line;
 }
 
 void MarkLine(QListWidget& list, int row, const QString& description) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "MoveListText.h"
+
 class QFont;
 class QListWidget;
 class QString;
@@ -16,14 +18,20 @@ namespace movelist {
 /// added at the end only adds its line; a line that changed and those after it are replaced.
 void ShowLines(QListWidget& list, const std::vector<std::string>& lines);
 
+/// Shows the half-moves of algebraic notation in pairs, white's and black's side by side on a
+/// numbered row ("1. e4 c5"), each still a line of its own that is selected, marked and read
+/// out by itself, in the same order as ShowLines' lines; what was written about a move shows
+/// under it, and `result`, unless empty, on a row of its own under them all.
+void ShowMoves(QListWidget& list, const std::vector<movetext::HalfMove>& moves, const std::string& result);
+
 /// Marks row as the line of the position on the board (no line for -1): the line is drawn in
 /// bold on a tint of the selection colour, described as description to assistive technology,
 /// made the list's current line (where its keys move from) and scrolled into view. The
 /// selection, the user's choice of a line, stays as it is.
 void MarkLine(QListWidget& list, int row, const QString& description);
 
-/// Has the list draw the figurines of its lines (♔ … ♟) in FigurineFont() of its font, and
-/// every other line as it would by itself.
+/// Has the list draw the figurines of its lines (♔ … ♟) in FigurineFont() of its font, the
+/// half-moves ShowMoves shows in their pairs, and every other line as it would by itself.
 void DrawFigurines(QListWidget& list);
 
 /// The font the figurines are drawn in beside text in `text`: the first family that has all

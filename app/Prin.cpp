@@ -52,6 +52,7 @@ TfrmPrin::TfrmPrin(const TPrinServices& services, QWidget* parent)
   createViewMenu();
   createEditorItem();
   createNotationItems();
+  createBoardColourItems();
   createClockItems();
   createReviewItem();
   createAnalysisItems();

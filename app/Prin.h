@@ -280,6 +280,9 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoAlgebrica1;
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
+  // "Cores do Tabuleiro": the wood, then the plain colour pairs, as kAllBoardColours lists them.
+  QMenu* CoresdoTabuleiro1;
+  std::array<QAction*, 4> BoardColourItems;
   QAction* DigitarLance1;
   QAction* ShowAnalysisAction = nullptr;
   QAction* BestMoveArrowAction = nullptr;
@@ -368,6 +371,8 @@ class TfrmPrin : public QMainWindow {
   void createEngineItem();
   // The position editor (PrinEditor.cpp).
   void createEditorItem();
+  // The board's square colours (PrinOptions.cpp).
+  void createBoardColourItems();
   // Moves as players read, hear and type them (PrinNotation.cpp).
   void createNotationItems();
   /// The letters of the move list; nothing for the board's coordinates.

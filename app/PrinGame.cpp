@@ -25,13 +25,20 @@
 void TfrmPrin::RefreshMoveList() {
   // A game begun meanwhile gets its clocks first, and the end of the one before goes.
   session_->Follow();
-  std::vector<std::string> lines = MoveListLines();
-  if (const gameend::GameEnd end = GameEnding(); end.Over()) lines.push_back(ResultLine(end).toStdString());
+  const gameend::GameEnd end = GameEnding();
+  const std::string result = end.Over() ? ResultLine(end).toStdString() : std::string();
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clearSelection();
   }
-  movelist::ShowLines(*ListBox1, lines);
+  if (const std::optional<san::Letters> letters = ListLetters()) {
+    movelist::ShowMoves(*ListBox1, movetext::HalfMoves(*ChessBrd1, *letters, FirstMoveNumber(), OpenedGame()),
+                        result);
+  } else {
+    std::vector<std::string> lines = MoveListLines();
+    if (!result.empty()) lines.push_back(result);
+    movelist::ShowLines(*ListBox1, lines);
+  }
   MarkCurrentMove();
 }
 

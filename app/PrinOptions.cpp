@@ -1,12 +1,15 @@
 // The "Nível" and "Opções" menus: the check marks are the window's record of the settings,
 // and each handler keeps them in step with the board's properties.
 #include <QAction>
+#include <QActionGroup>
 #include <QInputDialog>
+#include <QMenu>
 #include <algorithm>
 
 #include "ChessBrd.h"
 #include "PlayingStrength.h"
 #include "Prin.h"
+#include "WoodLook.h"
 
 // ---- Levels: exactly one checked; the depth counts from 1 for the first, the last is timed ----
 
@@ -114,4 +117,37 @@ void TfrmPrin::Linhas1Click() {
 void TfrmPrin::BrancasemCima1Click() {
   BrancasemCima1->setChecked(!BrancasemCima1->isChecked());
   ChessBrd1->SetWhiteOnTop(BrancasemCima1->isChecked());
+}
+
+// ---- Board colours: the wood, or plain squares in one of a few pairs ----------------------------
+
+void TfrmPrin::createBoardColourItems() {
+  struct ColourItem {
+    const char* name;
+    const char* caption;
+  };
+  // In the order of kAllBoardColours.
+  static const ColourItem kItems[] = {
+      {"CoresMadeira1", QT_TR_NOOP("&Madeira")},
+      {"CoresVerde1", QT_TR_NOOP("&Verde")},
+      {"CoresAzul1", QT_TR_NOOP("&Azul")},
+      {"CoresCinza1", QT_TR_NOOP("&Cinza")},
+  };
+  static_assert(std::size(kItems) == kAllBoardColours.size());
+  // Beside the board's other looks, before its coordinates.
+  CoresdoTabuleiro1 = new QMenu(tr("Cores do Tab&uleiro"), Opes1);
+  Opes1->insertMenu(Coordenadas1, CoresdoTabuleiro1);
+  auto* group = new QActionGroup(this);
+  for (std::size_t i = 0; i < kAllBoardColours.size(); ++i) {
+    auto* item = new QAction(tr(kItems[i].caption), this);
+    item->setObjectName(QLatin1String(kItems[i].name));
+    item->setCheckable(true);
+    group->addAction(item);
+    CoresdoTabuleiro1->addAction(item);
+    const BoardColours colours = kAllBoardColours[i];
+    connect(item, &QAction::triggered, this, [this, colours] { UseBoardColours(*ChessBrd1, colours); });
+    BoardColourItems[i] = item;
+  }
+  BoardColourItems[0]->setChecked(true);
+  CoresdoTabuleiro1->setFont(Opes1->font());  // a submenu is a window of its own too
 }

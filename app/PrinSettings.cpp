@@ -54,6 +54,7 @@ RememberedItems Remembered(const TfrmPrin& w) {
        w.Desenvolvimento1, w.Situacao1, w.Relogios1, w.BestMoveArrowAction, w.ShowAnalysisAction}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());
+  items.Choices.insert(items.Choices.end(), w.BoardColourItems.begin(), w.BoardColourItems.end());
   return items;
 }
 

@@ -1,6 +1,7 @@
 #include "MoveListText.h"
 
 #include "Coordinates.h"
+#include "GameClockText.h"
 #include "PgnNotes.h"
 #include "RecordedGame.h"
 #include "San.h"
@@ -64,6 +65,45 @@ std::string NotesText(const pgn::MoveNotes& notes, const rules::Position& before
   for (const pgn::Line& variation : notes.Variations)
     text += pgn::Joined(" (", VariationText(variation, before, number, letters), ")");
   return text;
+}
+
+std::string HalfMove::Named() const { return std::to_string(Number) + (White ? ". " : "... ") + Move; }
+
+std::vector<HalfMove> HalfMoves(const TChessGame& board, san::Letters letters, int firstMoveNumber,
+                                const pgn::Game* opened) {
+  std::vector<std::string> lines;
+  board.GetMoveList(lines, firstMoveNumber);
+  const pgn::Game game = pgn::RecordedGame(board, opened);
+  std::vector<HalfMove> moves;
+  rules::Position position = game.Start.Position;
+  if (!position.WhiteToMove && !lines.empty()) moves.push_back({firstMoveNumber, true, "…", {}, {}, {}});
+  for (std::size_t i = 0; i < game.Moves.size() && moves.size() < lines.size(); ++i) {
+    const rules::Move& move = game.Moves[i];
+    HalfMove half{firstMoveNumber + static_cast<int>(moves.size() / 2),
+                  position.WhiteToMove,
+                  MoveWritten(position, move, letters),
+                  {},
+                  {},
+                  {}};
+    if (const pgn::MoveNotes* notes = pgn::NotesOf(game, i); notes != nullptr) {
+      for (const int glyph : notes->Glyphs)
+        if (glyph != 0) half.Marks.push_back(GlyphSign(glyph));
+      if (notes->ClockMs) half.Clock = chessclock::ClockText(chessclock::Milliseconds{*notes->ClockMs});
+      // The comments and the variations one after the other, a blank between each.
+      const auto add = [&half](const std::string& part) {
+        if (part.empty()) return;
+        if (!half.Notes.empty()) half.Notes += ' ';
+        half.Notes += part;
+      };
+      add(notes->Before);
+      add(notes->After);
+      for (const pgn::Line& variation : notes->Variations)
+        add(pgn::Joined("(", VariationText(variation, position, half.Number, letters), ")"));
+    }
+    moves.push_back(std::move(half));
+    rules::Play(position, move);
+  }
+  return moves;
 }
 
 std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters,

@@ -21,6 +21,24 @@ namespace movetext {
 std::vector<std::string> Lines(const TChessGame& board, std::optional<san::Letters> letters,
                                int firstMoveNumber, const pgn::Game* opened = nullptr);
 
+/// A half-move as the list lays it out in algebraic notation, beside the other of its pair:
+/// its move, its marks apart so each may be coloured, the clock the game's file gave after it,
+/// and what was written about it as plain text, shown under it.
+struct HalfMove {
+  int Number = 1;
+  bool White = true;
+  std::string Move;                // "e4"; "…" for the white move of a game begun with black
+  std::vector<std::string> Marks;  // "!", "?!", "±" as GlyphSign writes them
+  std::string Clock;               // "0:04:51"; empty without one
+  std::string Notes;               // "comentário (1... c5 2. Cf3)": comments without braces
+  /// "1. e4" or "1... c5": the move as it is read out on its own.
+  std::string Named() const;
+};
+
+/// The half-moves of Lines in algebraic notation, in the same order, one per line.
+std::vector<HalfMove> HalfMoves(const TChessGame& board, san::Letters letters, int firstMoveNumber,
+                                const pgn::Game* opened = nullptr);
+
 /// A glyph as the list shows it: "!?", "±"; "$n" for one without a sign of its own.
 std::string GlyphSign(int glyph);
 

@@ -1408,6 +1408,26 @@
         <source>G&amp;uardar Partidas</source>
         <translation>Keep &amp;Games</translation>
     </message>
+    <message>
+        <source>&amp;Madeira</source>
+        <translation>&amp;Wood</translation>
+    </message>
+    <message>
+        <source>&amp;Verde</source>
+        <translation>&amp;Green</translation>
+    </message>
+    <message>
+        <source>&amp;Azul</source>
+        <translation>&amp;Blue</translation>
+    </message>
+    <message>
+        <source>&amp;Cinza</source>
+        <translation>G&amp;rey</translation>
+    </message>
+    <message>
+        <source>Cores do Tab&amp;uleiro</source>
+        <translation>Boar&amp;d Colours</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSobre</name>

@@ -169,9 +169,9 @@ TEST_F(PgnWindowTest, AnAnnotatedGameShowsAndKeepsItsNotes) {
       "{abertura} 1. e4 {central [%eval 0.30]} e5 $6 (1... c5 {siciliana} 2. Nf3) 2. Nf3 $1 Nc6 *"));
   ASSERT_EQ(Errors.Shown, QStringList());
   Window->NotacaoAlgebrica1->trigger();
-  EXPECT_EQ(MoveList(), (QStringList{QStringLiteral("1. {abertura} e4 {central}"),
-                                     QStringLiteral("              e5 ?! (1... c5 {siciliana} 2. Cf3)"),
-                                     QStringLiteral("2. Cf3 !"), QStringLiteral("              Cc6")}));
+  EXPECT_EQ(MoveList(), (QStringList{QStringLiteral("1. e4 abertura central"),
+                                     QStringLiteral("e5?! (1... c5 {siciliana} 2. Cf3)"),
+                                     QStringLiteral("2. Cf3!"), QStringLiteral("Cc6")}));
   const auto saved = [this](const char* name) {
     SaveDialog.Answer = Folder.filePath(QString::fromUtf8(name));
     Window->SalvarPartida1->trigger();

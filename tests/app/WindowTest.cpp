@@ -27,7 +27,9 @@ QStringList CheckedItems(const TfrmPrin& window) {
       window.KeepGamesAction};                                  // keeping the games, in LibraryWindowTest.cpp
   QStringList names;
   for (const QAction* item : window.findChildren<QAction*>())
-    if (item->isChecked() && !aids.contains(item)) names << item->objectName();
+    if (item->isChecked() && !aids.contains(item) &&
+        item != window.BoardColourItems[0])  // colours: on their own
+      names << item->objectName();
   names.sort();
   return names;
 }
