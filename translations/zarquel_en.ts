@@ -200,6 +200,17 @@
     </message>
 </context>
 <context>
+    <name>TMoveGuardBar</name>
+    <message>
+        <source>Jogar Mesmo Assim</source>
+        <translation>Play Anyway</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>TOpeningNames</name>
     <message>
         <source>Falta o arquivo de aberturas %1.</source>
@@ -1106,6 +1117,14 @@
         <source>%1 (%2)</source>
         <comment>a game&apos;s result and how it ended</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Avisar Lances R&amp;uins</source>
+        <translation>Warn About Bl&amp;unders</translation>
+    </message>
+    <message>
+        <source>Lance ruim: %1</source>
+        <translation>Bad move: %1</translation>
     </message>
 </context>
 <context>
