@@ -15,6 +15,7 @@
 #include "ChessBrd.h"
 #include "OpeningNames.h"
 #include "Panel.h"
+#include "SearchWorker.h"
 #include "Sobre.h"
 #include "SpeedButton.h"
 #include "TimeStamps.h"

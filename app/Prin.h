@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,12 +47,14 @@ class TAnalyst;
 class TChessBrd;
 class TEvalBar;
 class TGameSession;
+class TMoveGuardBar;
 class TObject;
 class TPanel;
 class TSpeedButton;
 class TfrmSobre;
 class TOpeningNames;
 class TReviewWindow;
+class TSearchWorker;
 class TLibraryWindow;
 class TExplorerPanel;
 struct TLibraryKeeping;
@@ -65,6 +68,9 @@ struct Setup;
 }
 namespace pgn {
 struct Game;
+}
+namespace reasons {
+struct Reason;
 }
 
 class TfrmPrin : public QMainWindow {
@@ -148,6 +154,7 @@ class TfrmPrin : public QMainWindow {
   void MostrarLancesVlidos1Click();
   void PromoverSempreaDama1Click();
   void VariarAberturas1Click();
+  void AvisarLancesRuins1Click();
   void MotordeXadrez1Click();
   void DigitarLance1Click();
   /// A move typed in algebraic notation (the letters of the language shown first) or in
@@ -273,6 +280,8 @@ class TfrmPrin : public QMainWindow {
   QAction* MostrarLancesVlidos1;
   QAction* PromoverSempreaDama1;
   QAction* VariarAberturas1;
+  QAction* AvisarLancesRuins1;        // holds back a human's blunder against the computer, off a clock
+  TMoveGuardBar* GuardBar = nullptr;  // why the move held back is bad; shown only then
   QAction* MotordeXadrez1;
   QAction* S1;
   QMenu* Notacao1;
@@ -358,6 +367,25 @@ class TfrmPrin : public QMainWindow {
   // Playing aids (PrinPlayingAids.cpp) and remembered settings (PrinSettings.cpp).
   void createPlayingAids();
   void SetBoardAid(QAction* item, void (TChessBrd::*setter)(bool));
+  /// A move was made: a human's against the computer, off a clock and with the guard on, is
+  /// looked at off this thread while the board holds; a blunder is held back on the bar.
+  void GuardMove();
+  /// A move of the board's game: the game and the point just after the move.
+  struct GameMoveId {
+    std::uint64_t Serial = 0;
+    int Point = 0;
+    bool operator==(const GameMoveId&) const = default;
+  };
+  /// The last move made in the board's game.
+  GameMoveId LastMoveId() const;
+  /// The look at the move `made` ended: the game goes on, or the move is held back with its
+  /// reason; nothing once the game has changed meanwhile.
+  void GuardVerdict(GameMoveId made, const rules::Setup& before,
+                    const std::optional<reasons::Reason>& reason);
+  /// The bar's answer: the move held back is played, or taken back for the player to move again.
+  void ReleaseGuardedMove(bool played);
+  /// Takes back `count` half-moves of the game at its end, clocks and all.
+  void TakeBackMoves(std::size_t count);
   // The layout (PrinView.cpp).
   void createViewMenu();
   void ShowPanel(QAction* item);
@@ -417,8 +445,8 @@ class TfrmPrin : public QMainWindow {
   void ShowBestMoveArrow();
   /// Whether the computer thinks, or is about to, about the position shown.
   bool ComputerThinksHere() const;
-  /// The session found a hint: its arrow, its words, the status.
-  void ShowHint(const rules::Move& move);
+  /// The session found a hint: its arrow, its words and why it is good, the status.
+  void ShowHint(const rules::Move& move, const std::optional<reasons::Reason>& reason);
 
   // Games in PGN (PrinPgn.cpp).
   /// Opens a game of a PGN text, asking which when it holds several; source names it in the
@@ -446,13 +474,15 @@ class TfrmPrin : public QMainWindow {
   // The board's game beyond its moves: the clocks, the pause, the endings off the board. A
   // child made after the board, so it goes after the board's thread, which reads its clocks.
   TGameSession* session_ = nullptr;
-  QTimer* clockTimer_ = nullptr;       // runs only while a clock runs
-  int customRating_ = 1200;            // the rating "Força Personalizada" offers and last played at
-  int reviewMsPerPosition_ = 250;      // the review's time for each position
-  QShortcut* backToGame_ = nullptr;    // Esc, while a line's position is shown
-  std::unique_ptr<TAnalyst> analyst_;  // while the panel shows
-  bool watchingComputer_ = false;      // the panel shows the computer's own search
-  std::string failedProgram_;          // a program that failed in analysis: not asked again
+  QTimer* clockTimer_ = nullptr;                // runs only while a clock runs
+  int customRating_ = 1200;                     // the rating "Força Personalizada" offers and last played at
+  int reviewMsPerPosition_ = 250;               // the review's time for each position
+  QShortcut* backToGame_ = nullptr;             // Esc, while a line's position is shown
+  std::unique_ptr<TAnalyst> analyst_;           // while the panel shows
+  bool watchingComputer_ = false;               // the panel shows the computer's own search
+  std::string failedProgram_;                   // a program that failed in analysis: not asked again
+  std::unique_ptr<TSearchWorker> guardWorker_;  // looks at a human's move for the guard
+  std::optional<GameMoveId> guarded_;           // the move held back
 
  public:
   // ---- "Minhas Partidas": the kept games, keeping them and the explorer (PrinLibrary.cpp) -----

@@ -24,6 +24,7 @@
 #include "MessageText.h"
 #include "Panel.h"
 #include "Prin.h"
+#include "ReasonText.h"
 #include "SpokenMove.h"
 #include "UciPosition.h"
 
@@ -168,10 +169,17 @@ void TfrmPrin::HintActionClick() {
   SetStatus(tr("Procurando uma dica..."));
 }
 
-void TfrmPrin::ShowHint(const rules::Move& move) {
+void TfrmPrin::ShowHint(const rules::Move& move, const std::optional<reasons::Reason>& reason) {
   ChessBrd1->ShowArrow(TChessBrd::ArrowKind::Hint, move.From, move.To);
   const QString words = ShownText(speech::MoveInWords(ShownSetup().Position, move));
-  const QString hint = tr("Sugestão: %1").arg(words);
-  Anuncio1->SetCaption(hint);  // said by a screen reader
+  QString hint = tr("Sugestão: %1").arg(words);
+  QString spoken = hint;
+  if (reason) {
+    // The status writes the reason's moves with the letters of the language shown; the screen
+    // reader hears them in words.
+    hint += QStringLiteral(" — ") + ShownText(reasons::ReasonText(*reason, TypingLetters()));
+    spoken += QStringLiteral(" — ") + ShownText(reasons::SpokenReason(*reason));
+  }
+  Anuncio1->SetCaption(spoken);  // said by a screen reader
   SetStatus(hint);
 }

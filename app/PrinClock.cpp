@@ -182,9 +182,13 @@ void TfrmPrin::ProporEmpate1Click() {
 // The session says how many half-moves go; the window takes them off the board's game.
 void TfrmPrin::DesfazerLance1Click() {
   if (!session_->CanTakeBack()) return;  // after a flag's fall or a resignation
+  TakeBackMoves(session_->TakeBackCount());
+}
+
+void TfrmPrin::TakeBackMoves(std::size_t count) {
   ChessBrd1->StopThinking();
   pgn::Game game = pgn::RecordedGame(*ChessBrd1);
-  const std::size_t back = std::min(session_->TakeBackCount(), game.Moves.size());
+  const std::size_t back = std::min(count, game.Moves.size());
   if (back > 0) {
     game.Moves.resize(game.Moves.size() - back);
     const bool opened = openedGame_ && ChessBrd1->GameSerial() == openedSerial_;

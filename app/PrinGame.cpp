@@ -173,6 +173,7 @@ void TfrmPrin::ChessBrd1LegalMove(TObject*, Square, Square) {
   session_->AfterMove();
   RefreshMoveList();
   SetStatus(tr("Jogo em andamento!"));
+  GuardMove();
 }
 
 void TfrmPrin::ChessBrd1Capture(TObject*, Square, Square, char) {

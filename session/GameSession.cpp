@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "Analyst.h"
+#include "Engine.h"
 #include "GameClockText.h"
 #include "MatingChances.h"
 #include "Pgn.h"
 #include "RecordedGame.h"
+#include "SearchWorker.h"
 #include "ThinkingReport.h"
 #include "Types.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 /// How long a hint is looked for, in milliseconds.
 constexpr int kHintTime = 1000;
+/// How long the threat of a quiet hint is looked for: why the move is good is said with it.
+constexpr auto kHintReasonTime = 300ms;
 
 }  // namespace
 
@@ -248,16 +252,33 @@ void TGameSession::TookBack(std::size_t count) {
 
 void TGameSession::LookForHint(const rules::Setup& point) {
   hint_.reset();
+  hintPoint_ = point;
   hintStamp_ = links_.Game.PositionStamp();
+  if (!hintWorker_) hintWorker_ = std::make_unique<TSearchWorker>();
+  hintWorker_->Cancel();  // the reason of a hint asked before
   if (!hintAnalyst_)
     hintAnalyst_ = std::make_unique<TAnalyst>(TAnalyst::Listeners{
         [this](const ThinkingReport& report) {
           if (report.Type == ThinkingReport::Kind::Iteration && report.Line == 1 && !report.Pv.empty())
-            hint_ = report.Pv.front();
+            hint_ =
+                reasons::Searched{report.Mate ? 0 : report.Score, report.Mate ? report.Score : 0, report.Pv};
         },
         {},
         [this] {
-          if (hint_ && hintStamp_ == links_.Game.PositionStamp()) emit HintFound(*hint_);
+          if (hint_ && hintStamp_ == links_.Game.PositionStamp()) ExplainHint();
         }});
   hintAnalyst_->Analyse({point, {}, {}, 1, kHintTime, 0});
+}
+
+void TGameSession::ExplainHint() {
+  hintWorker_->Run([this, point = hintPoint_, hint = *hint_](
+                       engine::TEngine& engine, const std::atomic<bool>& stop) -> TSearchWorker::Done {
+    engine::SearchDeadline deadline;
+    deadline.Set(engine::SearchDeadline::Clock::now(), kHintReasonTime, kHintReasonTime);
+    std::optional<reasons::Reason> reason =
+        reasons::HintReason(engine, point, hint, engine::UntilDeadline(deadline), stop);
+    return [this, move = hint.Line.front(), reason = std::move(reason)] {
+      if (hintStamp_ == links_.Game.PositionStamp()) emit HintFound(move, reason);
+    };
+  });
 }

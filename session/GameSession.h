@@ -20,10 +20,13 @@
 #include "ChessGame.h"
 #include "GameClock.h"
 #include "GameEnd.h"
+#include "MoveReason.h"
+#include "MoveReasons.h"
 #include "MoveRules.h"
 #include "Player.h"
 
 class TAnalyst;
+class TSearchWorker;
 struct ThinkingReport;
 namespace pgn {
 struct Game;
@@ -156,7 +159,8 @@ class TGameSession : public QObject {
 
   // ---- The hint ----------------------------------------------------------------------------
   /// Has the built-in engine look for about a second for a move at `point`, the position the
-  /// board shows; HintFound tells it unless the board has left that position meanwhile.
+  /// board shows, then briefly for why it is good; HintFound tells both unless the board has
+  /// left that position meanwhile.
   void LookForHint(const rules::Setup& point);
 
  signals:
@@ -164,8 +168,9 @@ class TGameSession : public QObject {
   void Changed();
   /// The game ended off the board (its end is Ending()).
   void Ended();
-  /// The hint looked for, from the position the board still shows.
-  void HintFound(const rules::Move& move);
+  /// The hint looked for, from the position the board still shows, and why it is good when
+  /// that was found (the mate it gives, the material it wins, the mate it threatens).
+  void HintFound(const rules::Move& move, const std::optional<reasons::Reason>& reason);
 
  private:
   /// Runs the clock of the side to move while the game goes on, on clocks started and not
@@ -173,6 +178,8 @@ class TGameSession : public QObject {
   void Run();
   void End(gameend::Termination how, const char* result);
   void FlagFall(bool white);
+  /// The hint's search has ended: why its move is good is looked for off this thread.
+  void ExplainHint();
 
   Links links_;
   chessclock::GameClock clock_;
@@ -186,9 +193,11 @@ class TGameSession : public QObject {
   std::uint64_t serial_ = 0;    // the board's game serial the clocks belong to
   bool clocksStarted_ = false;  // a move was made on them, or the computer searched
   bool paused_ = false;
-  gameend::GameEnd ending_;                // the end off the board; none by the rules
-  std::optional<int> computerScore_;       // the computer's last evaluation, from its side
-  std::unique_ptr<TAnalyst> hintAnalyst_;  // made when the first hint is looked for
-  std::optional<rules::Move> hint_;        // the best first move found so far
-  std::uint64_t hintStamp_ = 0;            // the board's position stamp it is for
+  gameend::GameEnd ending_;                    // the end off the board; none by the rules
+  std::optional<int> computerScore_;           // the computer's last evaluation, from its side
+  std::unique_ptr<TAnalyst> hintAnalyst_;      // made when the first hint is looked for
+  std::optional<reasons::Searched> hint_;      // the best line found so far
+  rules::Setup hintPoint_;                     // the position it is for
+  std::unique_ptr<TSearchWorker> hintWorker_;  // why the hint's move is good
+  std::uint64_t hintStamp_ = 0;                // the board's position stamp it is for
 };

@@ -457,6 +457,17 @@
     </message>
 </context>
 <context>
+    <name>TMoveGuardBar</name>
+    <message>
+        <source>Jogar Mesmo Assim</source>
+        <translation>Play Anyway</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>TOpeningNames</name>
     <message>
         <source>Falta o arquivo de aberturas %1.</source>
@@ -1427,6 +1438,14 @@
     <message>
         <source>Cores do Tab&amp;uleiro</source>
         <translation>Boar&amp;d Colours</translation>
+    </message>
+    <message>
+        <source>Avisar Lances R&amp;uins</source>
+        <translation>Warn About Bl&amp;unders</translation>
+    </message>
+    <message>
+        <source>Lance ruim: %1</source>
+        <translation>Bad move: %1</translation>
     </message>
 </context>
 <context>
