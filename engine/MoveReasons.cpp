@@ -500,7 +500,11 @@ std::optional<Reason> HintReason(engine::TEngine& engine, const rules::Setup& se
   if (hint.Mate == 0) {
     const LineEnd won = Followed(setup.Position, hint.Line, white);
     const Balance now = Count(setup.Position.Board, white);
-    if (won.Worth - Worth(now) >= kPawnValue) {
+    // The line's count alone can stop where a piece is taken and its price not yet paid: the
+    // gain is claimed only where the search's own score agrees with the balance the line ends
+    // in, within a pawn and a half that the position's other features may take back.
+    const bool scoreAgrees = hint.Centipawns >= won.Worth - 3 * kPawnValue / 2;
+    if (won.Worth - Worth(now) >= kPawnValue && scoreAgrees) {
       if (const Material gain = Named(Minus(won.Counted, now)); gain != Material::None) {
         reason.What = Kind::Wins;
         reason.Lost = gain;

@@ -302,6 +302,7 @@ TEST(HintReasons, SayWhatTheSuggestedMoveDoes) {
       const reasons::Searched reply = reasons::Search(*engine, after, limits, stop);
       searched.Line.insert(searched.Line.end(), reply.Line.begin(), reply.Line.end());
       searched.Mate = reply.Mate < 0 ? -reply.Mate : 0;
+      searched.Centipawns = -reply.Centipawns;
     } else {
       searched.Mate = rules::KingAttacked(after.Position.Board, after.Position.WhiteToMove) ? 1 : 0;
     }
@@ -310,6 +311,31 @@ TEST(HintReasons, SayWhatTheSuggestedMoveDoes) {
     if (!reason) continue;
     EXPECT_EQ(reason->What, *c.kind);
     EXPECT_EQ(reasons::ReasonText(*reason, san::Letters::Portuguese).Text(), c.text);
+  }
+}
+
+/// A line that stops with a piece taken and not yet paid for wins nothing the search believes:
+/// the hint claims a gain only where its score agrees.
+TEST(HintReasons, ClaimAGainOnlyWhereTheScoreAgrees) {
+  const rules::Setup setup = SetupOf("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  std::vector<rules::Move> line;
+  rules::Setup at = setup;
+  for (const char* move : {"e4", "e5", "Nf3", "Nc6", "Bb5", "Nf6", "Bxc6", "h6"}) {
+    line.push_back(MoveOf(at, move));
+    rules::Play(at.Position, line.back());
+  }
+  auto engine = engine::testing::NewEngine();
+  const std::atomic<bool> stop{false};
+  const struct {
+    int centipawns;
+    bool claimed;
+  } cases[] = {{20, false}, {300, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.centipawns);
+    const reasons::Searched hint{c.centipawns, 0, line};
+    const std::optional<reasons::Reason> reason =
+        reasons::HintReason(*engine, setup, hint, TableLimits(), stop);
+    EXPECT_EQ(reason.has_value() && reason->What == Kind::Wins, c.claimed);
   }
 }
 
