@@ -280,7 +280,7 @@ class TfrmPrin : public QMainWindow {
   QAction* MostrarLancesVlidos1;
   QAction* PromoverSempreaDama1;
   QAction* VariarAberturas1;
-  QAction* AvisarLancesRuins1;        // holds back a human's blunder against the computer, off a clock
+  QAction* BlunderGuardAction;        // holds back a human's blunder against the computer, off a clock
   TMoveGuardBar* GuardBar = nullptr;  // why the move held back is bad; shown only then
   QAction* MotordeXadrez1;
   QAction* S1;
@@ -290,7 +290,7 @@ class TfrmPrin : public QMainWindow {
   QAction* NotacaoFiguras1;
   QAction* NotacaoInglesa1;
   // "Cores do Tabuleiro": the wood, then the plain colour pairs, as kAllBoardColours lists them.
-  QMenu* CoresdoTabuleiro1;
+  QMenu* BoardColoursMenu;
   std::array<QAction*, 4> BoardColourItems;
   QAction* DigitarLance1;
   QAction* ShowAnalysisAction = nullptr;

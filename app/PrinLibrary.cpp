@@ -77,7 +77,7 @@ void TfrmPrin::createLibraryItems() {
   connect(LibraryAction, &QAction::triggered, this, &TfrmPrin::LibraryActionClick);
   Jogo1->insertAction(CopiarPosicao1, LibraryAction);
 
-  KeepGamesAction = new QAction(tr("G&uardar Partidas"), this);
+  KeepGamesAction = new QAction(tr("Guardar Partidas (&J)"), this);
   KeepGamesAction->setObjectName(QStringLiteral("KeepGamesAction"));
   KeepGamesAction->setCheckable(true);
   KeepGamesAction->setChecked(true);

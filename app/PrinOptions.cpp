@@ -128,26 +128,26 @@ void TfrmPrin::createBoardColourItems() {
   };
   // In the order of kAllBoardColours.
   static const ColourItem kItems[] = {
-      {"CoresMadeira1", QT_TR_NOOP("&Madeira")},
-      {"CoresVerde1", QT_TR_NOOP("&Verde")},
-      {"CoresAzul1", QT_TR_NOOP("&Azul")},
-      {"CoresCinza1", QT_TR_NOOP("&Cinza")},
+      {"WoodColoursAction", QT_TR_NOOP("&Madeira")},
+      {"GreenColoursAction", QT_TR_NOOP("&Verde")},
+      {"BlueColoursAction", QT_TR_NOOP("&Azul")},
+      {"GreyColoursAction", QT_TR_NOOP("&Cinza")},
   };
   static_assert(std::size(kItems) == kAllBoardColours.size());
   // Beside the board's other looks, before its coordinates.
-  CoresdoTabuleiro1 = new QMenu(tr("Cores do Tab&uleiro"), Opes1);
-  Opes1->insertMenu(Coordenadas1, CoresdoTabuleiro1);
+  BoardColoursMenu = new QMenu(tr("Cores do Tab&uleiro"), Opes1);
+  Opes1->insertMenu(Coordenadas1, BoardColoursMenu);
   auto* group = new QActionGroup(this);
   for (std::size_t i = 0; i < kAllBoardColours.size(); ++i) {
     auto* item = new QAction(tr(kItems[i].caption), this);
     item->setObjectName(QLatin1String(kItems[i].name));
     item->setCheckable(true);
     group->addAction(item);
-    CoresdoTabuleiro1->addAction(item);
+    BoardColoursMenu->addAction(item);
     const BoardColours colours = kAllBoardColours[i];
     connect(item, &QAction::triggered, this, [this, colours] { UseBoardColours(*ChessBrd1, colours); });
     BoardColourItems[i] = item;
   }
   BoardColourItems[0]->setChecked(true);
-  CoresdoTabuleiro1->setFont(Opes1->font());  // a submenu is a window of its own too
+  BoardColoursMenu->setFont(Opes1->font());  // a submenu is a window of its own too
 }

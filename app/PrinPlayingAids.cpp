@@ -38,7 +38,7 @@ void TfrmPrin::createPlayingAids() {
        &TfrmPrin::PromoverSempreaDama1Click},
       {&TfrmPrin::VariarAberturas1, "VariarAberturas1", QT_TR_NOOP("Var&iar Aberturas"), true,
        &TfrmPrin::VariarAberturas1Click},
-      {&TfrmPrin::AvisarLancesRuins1, "AvisarLancesRuins1", QT_TR_NOOP("Avisar Lances R&uins"), false,
+      {&TfrmPrin::BlunderGuardAction, "BlunderGuardAction", QT_TR_NOOP("Avisar Lances Ruins (&H)"), false,
        &TfrmPrin::AvisarLancesRuins1Click},
   };
   // In their own group of "Opções", between the board's look and the music.
@@ -88,13 +88,13 @@ void TfrmPrin::VariarAberturas1Click() {
   ChessBrd1->OpeningVariety().SetEnabled(VariarAberturas1->isChecked());
 }
 
-void TfrmPrin::AvisarLancesRuins1Click() { AvisarLancesRuins1->setChecked(!AvisarLancesRuins1->isChecked()); }
+void TfrmPrin::AvisarLancesRuins1Click() { BlunderGuardAction->setChecked(!BlunderGuardAction->isChecked()); }
 
 // ---- The guard against blunders --------------------------------------------------------------------
 
 void TfrmPrin::GuardMove() {
   const bool moverWhite = !ChessBrd1->HistoryEndWhite();
-  if (!AvisarLancesRuins1->isChecked() || session_->HasClocks() || session_->ComputerPlays(moverWhite) ||
+  if (!BlunderGuardAction->isChecked() || session_->HasClocks() || session_->ComputerPlays(moverWhite) ||
       !session_->ComputerPlays(!moverWhite))
     return;
   const pgn::Game game = pgn::RecordedGame(*ChessBrd1);

@@ -50,7 +50,7 @@ RememberedItems Remembered(const TfrmPrin& w) {
       {w.Humano1, w.Computador1, w.Humano2, w.Computador2, w.Normal1, w.N3Dimenso1, w.TamanhoPequeno1,
        w.NotacaoCoordenadas1, w.NotacaoAlgebrica1, w.NotacaoFiguras1, w.NotacaoInglesa1},
       {w.Coordenadas1, w.Linhas1, w.BrancasemCima1, w.RealarltimoLance1, w.RealarXeque1,
-       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.VariarAberturas1, w.AvisarLancesRuins1, w.S1,
+       w.MostrarLancesVlidos1, w.PromoverSempreaDama1, w.VariarAberturas1, w.BlunderGuardAction, w.S1,
        w.Botoes1, w.Desenvolvimento1, w.Situacao1, w.Relogios1, w.BestMoveArrowAction, w.ShowAnalysisAction}};
   const std::array<QAction*, 6> levels = w.LevelItems();
   items.Choices.insert(items.Choices.begin(), levels.begin(), levels.end());

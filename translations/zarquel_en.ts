@@ -1416,7 +1416,7 @@
         <translation>My Games (&amp;J)...</translation>
     </message>
     <message>
-        <source>G&amp;uardar Partidas</source>
+        <source>Guardar Partidas (&amp;J)</source>
         <translation>Keep &amp;Games</translation>
     </message>
     <message>
@@ -1440,7 +1440,7 @@
         <translation>Boar&amp;d Colours</translation>
     </message>
     <message>
-        <source>Avisar Lances R&amp;uins</source>
+        <source>Avisar Lances Ruins (&amp;H)</source>
         <translation>Warn About Bl&amp;unders</translation>
     </message>
     <message>

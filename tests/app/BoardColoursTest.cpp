@@ -17,9 +17,9 @@ struct ColoursRow {
 };
 
 const ColoursRow kPlainColours[] = {
-    {"Green", "CoresVerde1", QColor(238, 238, 210), QColor(118, 150, 86)},
-    {"Blue", "CoresAzul1", QColor(222, 227, 230), QColor(140, 162, 173)},
-    {"Grey", "CoresCinza1", QColor(220, 220, 220), QColor(150, 150, 150)},
+    {"Green", "GreenColoursAction", QColor(238, 238, 210), QColor(118, 150, 86)},
+    {"Blue", "BlueColoursAction", QColor(222, 227, 230), QColor(140, 162, 173)},
+    {"Grey", "GreyColoursAction", QColor(220, 220, 220), QColor(150, 150, 150)},
 };
 
 class BoardColoursTest : public KeptSettingsTest {
@@ -48,7 +48,7 @@ TEST_P(PlainColours, PaintTheLightAndDarkSquaresAndAreKeptForTheNextRun) {
     EXPECT_EQ(ShownAt(image, Square::A3), row.dark) << "run " << run;
     EXPECT_EQ(ShownAt(image, Square::H5), row.light) << "run " << run;
     EXPECT_TRUE(Item(row.item)->isChecked());
-    EXPECT_FALSE(Item("CoresMadeira1")->isChecked());
+    EXPECT_FALSE(Item("WoodColoursAction")->isChecked());
     Window.reset();  // writes the settings
     BuildWindow();
   }
@@ -57,7 +57,7 @@ TEST_P(PlainColours, PaintTheLightAndDarkSquaresAndAreKeptForTheNextRun) {
 INSTANTIATE_TEST_SUITE_P(Board, PlainColours, ::testing::ValuesIn(kPlainColours), RowName());
 
 TEST_F(BoardColoursTest, TheWoodIsTheDefaultAndComesBackAsItWas) {
-  QAction* wood = Item("CoresMadeira1");
+  QAction* wood = Item("WoodColoursAction");
   ASSERT_NE(wood, nullptr);
   EXPECT_TRUE(wood->isChecked());
   const QImage standard = BoardImage();
@@ -68,9 +68,9 @@ TEST_F(BoardColoursTest, TheWoodIsTheDefaultAndComesBackAsItWas) {
     EXPECT_EQ(BoardImage(), standard) << "after " << row.name;
   }
   // The items are radio items in their own submenu of "Opções".
-  EXPECT_TRUE(Window->Opes1->actions().contains(Window->CoresdoTabuleiro1->menuAction()));
-  EXPECT_EQ(Window->CoresdoTabuleiro1->actions().size(), 4);
-  for (QAction* item : Window->CoresdoTabuleiro1->actions()) {
+  EXPECT_TRUE(Window->Opes1->actions().contains(Window->BoardColoursMenu->menuAction()));
+  EXPECT_EQ(Window->BoardColoursMenu->actions().size(), 4);
+  for (QAction* item : Window->BoardColoursMenu->actions()) {
     ASSERT_NE(item->actionGroup(), nullptr);
     EXPECT_TRUE(item->actionGroup()->isExclusive());
   }

@@ -28,7 +28,7 @@ class MoveGuard : public AppTest {
   bool Holding() const { return Window->GuardBar->isVisible(); }
   /// Plays 2.g4 with the guard on and waits until it is held back.
   void HoldTheBlunder() {
-    Window->AvisarLancesRuins1->trigger();
+    Window->BlunderGuardAction->trigger();
     PastePosition(kBeforeG4);
     ASSERT_TRUE(Window->PlayTypedMove(QStringLiteral("g4")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Holding(); }, kPatienceMs));
@@ -82,7 +82,7 @@ TEST_F(MoveGuard, NeverHoldsWhenOffOnAClockOrBetweenHumans) {
   for (const UnguardedRow& row : rows) {
     SCOPED_TRACE(row.name);
     BuildWindow();
-    if (row.guardOn) Window->AvisarLancesRuins1->trigger();
+    if (row.guardOn) Window->BlunderGuardAction->trigger();
     if (row.twoHumans) TwoPlayers();
     PastePosition(kBeforeG4);
     if (row.onClock) Window->SetTimeControl(chessclock::SuddenDeath(5min, 0s));
@@ -94,7 +94,7 @@ TEST_F(MoveGuard, NeverHoldsWhenOffOnAClockOrBetweenHumans) {
 }
 
 TEST_F(MoveGuard, AQuietMoveGoesThroughAndTheComputerAnswers) {
-  Window->AvisarLancesRuins1->trigger();
+  Window->BlunderGuardAction->trigger();
   ASSERT_TRUE(Window->PlayTypedMove(QStringLiteral("e4")));
   EXPECT_TRUE(Board->Held()) << "the computer waits for the verdict";
   ASSERT_TRUE(QTest::qWaitFor([&] { return Board->HistoryEndWhite(); }, kPatienceMs))
