@@ -21,6 +21,7 @@
 #include "FileDialogs.h"
 #include "GameListDialog.h"
 #include "GameSession.h"
+#include "LibraryWindow.h"
 #include "MessageText.h"
 #include "OpeningNames.h"
 #include "PgnFile.h"
@@ -149,11 +150,10 @@ QString TfrmPrin::PlayerName(bool white) const {
                                                       : engine.Name);
   // The names in a game file are the same in every language of the menus: the level's name
   // without the item's explanation ("Grão-Mestre", not "Grão-Mestre (5 s por lance)").
-  static const std::array<const char*, 6> kLevelNames = {"Principiante", "Novato", "Nível Médio",
-                                                         "Experiente",   "Mestre", "Grão-Mestre"};
   const std::array<QAction*, 6> levels = LevelItems();
   for (std::size_t i = 0; i < levels.size(); ++i)
-    if (levels[i]->isChecked()) return QStringLiteral("Zarquel (%1)").arg(QString::fromUtf8(kLevelNames[i]));
+    if (levels[i]->isChecked())
+      return QStringLiteral("Zarquel (%1)").arg(QString::fromUtf8(kKeptLevelNames[i]));
   if (ForcaPersonalizada1->isChecked()) return QStringLiteral("Zarquel (%1)").arg(customRating_);
   return QStringLiteral("Zarquel");
 }
